@@ -25,26 +25,31 @@ QuestionPtr seed(int id, int level, int pack2Id, const char* text, const std::ar
 
 } // namespace
 
-const QuestionPtr QuestionData::questionvo1 = seed(1, 0, 10, "Kolik stran má šestiúhelník?", {"6", "5", "7", "8"});
+// The basic pack ships the same questions under these ids: a demonstration round writes them over its rows.
+const QuestionPtr QuestionData::questionvo1 =
+    seed(1, 0, 10, "Kolik stran má trojúhelník?", {"Tři", "Čtyři", "Pět", "Šest"});
 const QuestionPtr QuestionData::questionvo2 =
-    seed(7, 0, 0, "Který den následuje po středě?", {"Čtvrtek", "Úterý", "Pátek", "Pondělí"});
+    seed(7, 0, 0, "Jaká barva vznikne smícháním modré a žluté?", {"Zelená", "Oranžová", "Fialová", "Hnědá"});
 const QuestionPtr QuestionData::questionvo3 =
-    seed(10, 0, 0, "Jak se nazývá mládě koně?", {"Hříbě", "Tele", "Kůzle", "Jehně"});
-const QuestionPtr QuestionData::questionvo4 = seed(17, 1, 0, "Kolik polí má šachovnice?", {"64", "49", "81", "100"});
+    seed(10, 0, 0, "Koho potkala Červená karkulka cestou k babičce?", {"Vlka", "Medvěda", "Lišku", "Jelena"});
+const QuestionPtr QuestionData::questionvo4 =
+    seed(17, 1, 0, "Která řeka protéká pod Karlovým mostem?", {"Vltava", "Labe", "Sázava", "Berounka"});
 const QuestionPtr QuestionData::questionvo5 =
-    seed(23, 0, 0, "Jaká barva vznikne smícháním modré a žluté?", {"Zelená", "Fialová", "Oranžová", "Hnědá"});
-const QuestionPtr QuestionData::questionvo6 = seed(27, 2, 20, "Kolik strun mají housle?", {"4", "3", "5", "6"});
+    seed(23, 0, 0, "Který den následuje hned po středě?", {"Čtvrtek", "Pátek", "Úterý", "Sobota"});
+const QuestionPtr QuestionData::questionvo6 =
+    seed(27, 2, 20, "Který herec hrál císaře i pekaře ve filmu Císařův pekař?",
+         {"Jan Werich", "Vlasta Burian", "Oldřich Nový", "Jiří Voskovec"});
 const QuestionPtr QuestionData::questionvo7 =
-    seed(29, 0, 13, "Čím se ovládá kurzor počítače?", {"Myší", "Tiskárnou", "Reproduktorem", "Skenerem"});
+    seed(29, 0, 13, "Čím posouváme kurzor po obrazovce počítače?", {"Myší", "Krysou", "Křečkem", "Veverkou"});
 const QuestionPtr QuestionData::questionvo8 =
-    seed(31, 2, 16, "Ve kterém pohoří pramení Vltava?", {"Šumava", "Krkonoše", "Jeseníky", "Beskydy"});
-const QuestionPtr QuestionData::questionvo9 = seed(32, 0, 0, "Kolik měsíců má rok?", {"12", "10", "11", "13"});
+    seed(31, 2, 16, "Který stát má s Českem společnou hranici?", {"Rakousko", "Maďarsko", "Ukrajina", "Slovinsko"});
+const QuestionPtr QuestionData::questionvo9 =
+    seed(32, 0, 0, "Kdo vyrábí med?", {"Včely", "Mouchy", "Motýli", "Komáři"});
 const QuestionPtr QuestionData::questionvo10 =
-    seed(40, 0, 0, "Na kterém stromě rostou žaludy?", {"Na dubu", "Na buku", "Na lípě", "Na javoru"});
+    seed(40, 0, 0, "Ve kterém měsíci je Štědrý den?", {"V prosinci", "V listopadu", "V lednu", "V únoru"});
 const QuestionPtr QuestionData::questionvo11 =
-    seed(41, 0, 0, "Který hmyz vyrábí med?", {"Včela", "Moucha", "Komár", "Mravenec"});
-const QuestionPtr QuestionData::questionvo12 =
-    seed(42, 0, 10, "Při kolika stupních Celsia mrzne voda?", {"0", "4", "10", "100"});
+    seed(41, 0, 0, "Jak se říká mláděti koně?", {"Hříbě", "Tele", "Jehně", "Kůzle"});
+const QuestionPtr QuestionData::questionvo12 = seed(42, 0, 10, "Kolik minut má hodina?", {"60", "30", "90", "100"});
 
 std::vector<std::shared_ptr<QuestionVO>> QuestionData::getAll() {
     return {questionvo12, questionvo11, questionvo10, questionvo9, questionvo8, questionvo7,

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/sql/Connection.h"
+
+#include <filesystem>
+#include <string>
+
+namespace quorvane {
+
+/// The player's own copy of the shipped question database: makes it on the first run, opens it, brings its schema up
+/// to date and replaces it when it cannot be opened.
+class WorkingCopy final : public engine::Owner {
+public:
+    static constexpr const char* FILE_NAME = "database.db";
+
+    WorkingCopy(engine::sql::Connection& connection, engine::sql::Failure onError);
+
+    /// Throws when the shipped file cannot be copied. A copy that does not open is set aside and replaced, once.
+    void open(std::string key);
+
+    /// Closes the file, copies it into the home folder as it is stored, and opens it again.
+    void dump();
+
+private:
+    void connect(engine::sql::Failure failed);
+    void replace(const engine::sql::Error& cause);
+
+    engine::sql::Connection& _connection;
+    engine::sql::Failure _onError;
+    std::string _key;
+};
+
+} // namespace quorvane
