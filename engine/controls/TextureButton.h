@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/controls/ButtonBase.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class Image;
+
+/// A button that is one picture. Pressed, it shows its second picture or, without one, shrinks a little; disabled, it
+/// is half transparent. Like an image, it is scaled by setting its width or height.
+class TextureButton : public ButtonBase {
+public:
+    explicit TextureButton(const Texture& up, Texture down = {});
+
+    /// The button takes the new picture's size.
+    void setUpTexture(const Texture& up);
+    /// What shrinks and fades with the picture; a caption or a badge goes here.
+    Container& face() { return *_face; }
+
+    void setWidth(double width) override { DisplayObject::setWidth(width); }
+    void setHeight(double height) override { DisplayObject::setHeight(height); }
+
+protected:
+    void refresh() override;
+
+private:
+    Texture _up;
+    Texture _down;
+    Container* _face;
+    Image* _image;
+};
+
+/// A box that a tap ticks and unticks, dispatching CHANGE.
+class CheckBox : public TextureButton {
+public:
+    CheckBox(Texture unchecked, Texture checked);
+
+    bool isSelected() const { return _selected; }
+    /// Dispatches nothing.
+    void setSelected(bool selected);
+
+protected:
+    void trigger() override;
+
+private:
+    Texture _unchecked;
+    Texture _checked;
+    bool _selected = false;
+};
+
+} // namespace engine

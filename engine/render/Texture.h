@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/Geometry.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+struct Bitmap;
+class TexturePage;
+
+/// A rectangle of a picture that the GPU can draw. A cheap handle: copies share the pixels, which live for as long as
+/// any handle does. A default-constructed one is "no texture" and tests false.
+class Texture {
+public:
+    Texture() = default;
+    Texture(std::shared_ptr<TexturePage> page, const Rect& region, std::string name);
+
+    static Texture fromBitmap(Bitmap bitmap, std::string name = {});
+
+    /// A part of this texture, given in its own pixels.
+    Texture subTexture(const Rect& region, std::string name = {}) const;
+
+    explicit operator bool() const { return _page != nullptr; }
+    double width() const { return _region.width; }
+    double height() const { return _region.height; }
+    const std::string& name() const { return _name; }
+
+    const std::shared_ptr<TexturePage>& page() const { return _page; }
+    /// Where it lies on its page, in pixels.
+    const Rect& region() const { return _region; }
+
+private:
+    std::shared_ptr<TexturePage> _page;
+    Rect _region;
+    std::string _name;
+};
+
+} // namespace engine
