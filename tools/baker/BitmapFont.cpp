@@ -22,11 +22,7 @@ constexpr std::u32string_view OPTIONAL_PUNCTUATION = U"–‘’‚“”„…�
 constexpr char32_t LAST_LATIN_LETTER = U'ž';
 
 constexpr int GLYPH_MARGIN_PIXELS = 2;
-
-// The fonts' own line metrics leave very different room above and below; these centre a line of either in its
-// field and leave space for accented capitals.
 constexpr double LINE_HEIGHT_EMS = 1.25;
-constexpr double BASELINE_EMS = 0.95;
 constexpr double SMALLEST_KERNING_EMS = 0.01;
 
 std::set<char32_t> chooseCharacters(const Typeface& typeface, const Path& source) {
@@ -74,7 +70,7 @@ Sheet bakeBitmapFont(const BitmapFontStyle& style) {
     if (!packing)
         throw BakeError(style.source, "the glyphs do not fit on one page");
 
-    const auto base = std::lround(BASELINE_EMS * style.emSize);
+    const auto base = std::lround(style.baselineEms * style.emSize);
     pugi::xml_document description;
     auto font = description.append_child("Font");
     font.append_attribute("face") = style.face.c_str();

@@ -9,7 +9,8 @@ struct BitmapFontStyle {
     std::string face;
     Path source;
     int declaredSize = 0;
-    double emSize = 0; ///< Pixels on the page.
+    double emSize = 0;      ///< Pixels on the page.
+    double baselineEms = 0; ///< Below the top of a line.
 };
 
 /// A white page of glyphs and its ".fnt" description. The letters of all editions must be in the source font; other

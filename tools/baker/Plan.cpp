@@ -41,9 +41,13 @@ constexpr int ICON_PIXELS = 256;
 // Screens ask for the title font at 127 in every density class, so its declared size stays put while its glyphs
 // shrink with the class. They ask for the poster font at a size that shrinks with the class, as its declared size does.
 constexpr int TITLE_DECLARED_SIZE = 127;
-constexpr double TITLE_EM_PIXELS = 112;
+constexpr double TITLE_EM_PIXELS = 106;
 constexpr int POSTER_DECLARED_SIZE = 81;
 constexpr double POSTER_EM_PIXELS = 72;
+
+// Titles stand high in their line, because the header's text field reaches further down than its white band.
+constexpr double TITLE_BASELINE_EMS = 0.75;
+constexpr double POSTER_BASELINE_EMS = 0.95;
 
 void writeImage(const Path& file, const Bitmap& image) {
     engine::writeFileAtomically(file, file.extension() == ".atf" ? image.toAtf() : image.toPng());
@@ -103,9 +107,11 @@ private:
 
     void addBitmapFonts(const Density& density) {
         const auto posterSize = static_cast<int>(std::lround(POSTER_DECLARED_SIZE * density.scale));
-        addBitmapFont({"ThirstyRough", _project.titleFont, TITLE_DECLARED_SIZE, TITLE_EM_PIXELS * density.scale},
+        addBitmapFont({"ThirstyRough", _project.titleFont, TITLE_DECLARED_SIZE, TITLE_EM_PIXELS * density.scale,
+                       TITLE_BASELINE_EMS},
                       density);
-        addBitmapFont({"baron", _project.posterFont, posterSize, POSTER_EM_PIXELS * density.scale}, density);
+        addBitmapFont({"baron", _project.posterFont, posterSize, POSTER_EM_PIXELS * density.scale, POSTER_BASELINE_EMS},
+                      density);
     }
 
     void addBitmapFont(const BitmapFontStyle& style, const Density& density) {
@@ -140,8 +146,6 @@ private:
 
     /// The drawing is scaled to the width of `size`, on a canvas at least as high as `size`.
     void addFitted(const Path& source, const Path& image, Size size) {
-        if (!std::filesystem::exists(source))
-            return;
         _jobs.push_back({joined({source}, _parts), {image}, [=] {
                              const Drawing drawing(source);
                              const Bitmap picture = drawing.render(1.0 * size.width / drawing.size().width);

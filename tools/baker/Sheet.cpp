@@ -17,7 +17,7 @@ constexpr int EXTRUSION_PIXELS = 2;
 
 std::string regionName(const Path& picture) {
     const std::string stem = picture.stem().string();
-    const bool lookedUpBare = stem.starts_with("_av") || stem.starts_with("packIcon");
+    const bool lookedUpBare = stem.starts_with("av_") || stem.starts_with("packIcon");
     return lookedUpBare ? stem : stem + ".png";
 }
 
