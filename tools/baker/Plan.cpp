@@ -1,6 +1,7 @@
 #include "tools/baker/Plan.h"
 
 #include "engine/runtime/Files.h"
+#include "tools/baker/BakeError.h"
 #include "tools/baker/BitmapFont.h"
 #include "tools/baker/Catalogue.h"
 #include "tools/baker/Drawing.h"
@@ -171,17 +172,21 @@ private:
     }
 
     void addQuestions(const Edition& edition) {
-        const std::vector<Path> packFiles = listFiles(_project.content / edition.shorthand / "packs", ".txt");
+        const Path folder = _project.content / edition.shorthand / "packs";
+        const std::vector<Path> packFiles = listFiles(folder, ".txt");
         const Path schema = _project.content / "schema.sql";
         const Path keyFile = _project.databaseKeyFile;
         const Path font = _project.semiboldFont;
         const Path json = _project.output / "catalogue" / (std::string(edition.serverLanguage) + ".json");
         std::vector<Path> databases{_project.output / "editions" / edition.shorthand / "database.db"};
-        if (_project.edition == edition.shorthand)
+        const bool isShipped = _project.edition == edition.shorthand;
+        if (isShipped)
             databases.insert(databases.begin(), _project.output / "database.db");
 
         _jobs.push_back({joined({schema, keyFile, font}, packFiles), joined(databases, {json}), [=] {
                              const Catalogue catalogue(packFiles);
+                             if (isShipped && catalogue.questionsOf(edition.startingPackId).empty())
+                                 throw BakeError(folder, "the edition's starting pack is missing");
                              for (const Path& file : packFiles)
                                  checkGlyphs(file, font);
                              engine::writeFileAtomically(json, catalogue.toJson());
