@@ -1,0 +1,47 @@
+#pragma once
+
+#include "server/data/Storage.h"
+#include "server/http/Request.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace server {
+
+/// An installation of the game, as a backend request identifies it.
+struct Session {
+    static Session of(const Request& request);
+
+    std::string_view edition;
+    std::string hash;
+};
+
+/// The backend's player records and who may act as whom. An installation has access to the players it has created or
+/// logged in to; of all others it sees only what an opponent needs.
+class Accounts {
+public:
+    explicit Accounts(Storage& storage) : _storage(storage) {}
+
+    std::optional<Row> find(std::string_view edition, const std::string& playerId);
+    std::optional<Row> findByLogin(std::string_view edition, const char* authType, const std::string& authId);
+    bool hasAccess(const Session& session, const std::string& playerId);
+
+    /// The request's "X-Player-Id", once it is certain that the session may act as that player.
+    std::string actingPlayer(const Session& session, const Request& request);
+
+    /// Creates a guest when the id is new; refuses an id that is someone else's.
+    void claim(const Session& session, const std::string& playerId, const Json& record);
+    void save(const Session& session, const std::string& playerId, const Json& record);
+    void setLogin(const std::string& playerId, const char* authType, const std::string& authId);
+    /// Gives the session access to the player, who becomes its current one.
+    void admit(const Session& session, const std::string& playerId);
+
+    /// As much of the player as the session may read.
+    Json view(const Session& session, const Row& player);
+
+private:
+    Storage& _storage;
+};
+
+} // namespace server

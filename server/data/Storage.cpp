@@ -1,0 +1,56 @@
+#include "server/data/Storage.h"
+
+#include "engine/sql/Transaction.h"
+#include "server/data/Schema.h"
+
+#include <fmt/core.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <ctime>
+
+namespace server {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path prepareFile(const fs::path& dataDir) {
+    std::error_code error;
+    fs::create_directories(dataDir, error);
+    fs::path file = dataDir / Storage::FILE_NAME;
+    // Made here because it will hold mail addresses; the journal files take over its permissions.
+    if (!error && ::mknod(file.c_str(), S_IFREG | S_IRUSR | S_IWUSR, 0) != 0 && errno != EEXIST)
+        error = {errno, std::generic_category()};
+    if (error)
+        throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", dataDir.string(), error.message()));
+    return file;
+}
+
+} // namespace
+
+Storage::Storage(const fs::path& dataDir, std::function<std::int64_t()> clock)
+    : _database(prepareFile(dataDir)), _clock(std::move(clock)) {
+    // With a write-ahead log a commit survives the death of the process without waiting for the disk.
+    _database.execute("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
+    transact([&] {
+        const int version = _database.first("PRAGMA user_version").value()[0].asInt();
+        if (version == 0)
+            _database.execute(fmt::format("{} PRAGMA user_version = {}", SCHEMA, SCHEMA_VERSION));
+        else if (version != SCHEMA_VERSION)
+            throw std::runtime_error(fmt::format("{} was written by another version of the server", dataDir.string()));
+    });
+}
+
+void Storage::transact(const std::function<void()>& work) {
+    const std::lock_guard lock(_mutex);
+    engine::sql::Transaction transaction(_database);
+    work();
+    transaction.commit();
+}
+
+std::int64_t Storage::now() const {
+    return _clock ? _clock() : std::time(nullptr);
+}
+
+} // namespace server

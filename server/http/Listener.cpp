@@ -1,0 +1,205 @@
+#include "server/http/Listener.h"
+
+#include "server/http/Connections.h"
+#include "server/http/Router.h"
+
+#include <fmt/core.h>
+#include <httplib.h>
+#include <poll.h>
+
+#include <array>
+#include <climits>
+#include <thread>
+
+namespace server {
+
+namespace {
+
+constexpr std::size_t MAX_BODY_BYTES = 1 << 20;
+constexpr int IDLE_TIMEOUT_SECONDS = 30;
+constexpr int TRANSFER_TIMEOUT_SECONDS = 10;
+
+/// Accepting only hands the socket on, so it needs no pool.
+class InlineQueue : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> task) override { task(); }
+    void shutdown() override {}
+};
+
+Request convert(const httplib::Request& source) {
+    Request request;
+    request.method = source.method;
+    request.body = source.body;
+    // The library's own path is decoded as a whole, which would turn an encoded "/" in an id into a separator.
+    for (const std::string& segment : splitPath(source.target.substr(0, source.target.find('?'))))
+        request.path.push_back(httplib::detail::decode_url(segment, false));
+    request.variables.insert(source.params.begin(), source.params.end());
+    for (auto [name, value] : source.headers) {
+        std::string lowered = name;
+        std::ranges::transform(lowered, lowered.begin(), [](unsigned char c) { return std::tolower(c); });
+        request.headers.emplace(std::move(lowered), std::move(value));
+    }
+    return request;
+}
+
+void write(Response response, httplib::Response& target) {
+    target.status = static_cast<int>(response.status);
+    target.set_header("Content-Type", response.contentType);
+    target.body = std::move(response.body);
+}
+
+/// A body whose size is known only once it has been read or unpacked would get round the size limit.
+std::optional<Response> refuseUnmeasuredBody(const httplib::Request& request) {
+    if (request.has_header("Transfer-Encoding"))
+        return Response::error(Status::LengthRequired, "A body needs a Content-Length");
+    if (request.has_header("Content-Encoding"))
+        return Response::error(Status::UnsupportedType, "A body must not be compressed");
+    return std::nullopt;
+}
+
+/// Keeps the library from acting on a request by itself: from matching its path, parsing forms, cutting ranges,
+/// compressing, and waiting for a body that was never announced.
+void normalise(httplib::Request& request) {
+    request.path = "/";
+    request.ranges.clear();
+    request.headers.erase("Content-Type");
+    request.headers.erase("Accept-Encoding");
+    if (!request.has_header("Content-Length"))
+        request.set_header("Content-Length", "0");
+}
+
+bool awaitRequest(int socket) {
+    pollfd watched{.fd = socket, .events = POLLIN, .revents = 0};
+    return ::poll(&watched, 1, IDLE_TIMEOUT_SECONDS * 1000) > 0;
+}
+
+std::string reachableName(const std::string& host) {
+    if (host == "0.0.0.0" || host == "::") {
+        std::array<char, HOST_NAME_MAX + 1> name{};
+        return ::gethostname(name.data(), HOST_NAME_MAX) == 0 ? name.data() : "localhost";
+    }
+    return host.find(':') == std::string::npos ? host : "[" + host + "]";
+}
+
+} // namespace
+
+class Listener::Transport : private httplib::Server {
+public:
+    Transport() {
+        new_task_queue = [] { return new InlineQueue; };
+        set_tcp_nodelay(true);
+        set_payload_max_length(MAX_BODY_BYTES);
+        set_keep_alive_timeout(IDLE_TIMEOUT_SECONDS);
+        // The library's default, SO_REUSEPORT, would let a second server share a busy port unnoticed.
+        set_socket_options([](socket_t socket) {
+            const int on = 1;
+            ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        });
+        set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+            auto refusal = refuseUnmeasuredBody(request);
+            if (!refusal)
+                return HandlerResponse::Unhandled;
+            write(std::move(*refusal), response);
+            return HandlerResponse::Handled;
+        });
+        set_error_handler([](const httplib::Request&, httplib::Response& response) {
+            const auto status = static_cast<Status>(response.status);
+            if (response.body.empty())
+                write(Response::error(status, status == Status::TooLarge ? "The body is too large" : "Bad request"),
+                      response);
+        });
+    }
+
+    ~Transport() override {
+        if (_acceptor.joinable()) {
+            stop();
+            _acceptor.join();
+        } else if (svr_sock_ != INVALID_SOCKET) {
+            ::close(svr_sock_);
+        }
+    }
+
+    /// Gives the port that was taken.
+    int bind(const std::string& host, int port) {
+        errno = 0;
+        const int taken = port == 0 ? bind_to_any_port(host) : bind_to_port(host, port) ? port : -1;
+        if (taken < 0)
+            throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", host, port,
+                                                 errno != 0 ? std::strerror(errno) : "unknown address"));
+        // The library listens with a backlog of five, which makes a crowd of clients wait for seconds.
+        ::listen(svr_sock_, SOMAXCONN);
+        return taken;
+    }
+
+    void start(Listener::Handler handler) {
+        _handler = std::move(handler);
+        const auto route = [this](const httplib::Request& request, httplib::Response& response) {
+            write(answer(convert(request)), response);
+        };
+        Get("/", route).Post("/", route).Put("/", route).Delete("/", route);
+        _acceptor = std::thread([this] {
+            listen_after_bind();
+            _acceptorEnded = true;
+        });
+        // A stop that comes before the accept loop runs would be ignored.
+        while (!is_running() && !_acceptorEnded)
+            std::this_thread::yield();
+    }
+
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        _connections.adopt(socket);
+        return true;
+    }
+
+    void serve(int socket) {
+        bool open = true;
+        while (open && awaitRequest(socket)) {
+            bool closedByClient = false;
+            bool readWhole = false;
+            const auto prepare = [&](httplib::Request& request) {
+                normalise(request);
+                readWhole = !refuseUnmeasuredBody(request);
+            };
+            const bool answered = httplib::detail::process_client_socket(
+                socket, TRANSFER_TIMEOUT_SECONDS, 0, TRANSFER_TIMEOUT_SECONDS, 0,
+                [&](httplib::Stream& stream) { return process_request(stream, false, closedByClient, prepare); });
+            open = answered && readWhole && !closedByClient;
+        }
+    }
+
+    Response answer(Request request) const {
+        try {
+            return _handler(request);
+        } catch (const Refusal& refusal) {
+            return Response::error(refusal.status(), refusal.what());
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "Companion server: {}\n", error.what());
+            return Response::error(Status::InternalError, "The server failed");
+        }
+    }
+
+    Listener::Handler _handler;
+    std::thread _acceptor;
+    std::atomic<bool> _acceptorEnded = false;
+    Connections _connections{[this](int socket) { serve(socket); }};
+};
+
+Listener::Listener(const std::string& host, int port) : _transport(std::make_unique<Transport>()) {
+    _url = fmt::format("http://{}:{}", reachableName(host), _transport->bind(host, port));
+}
+
+Listener::~Listener() = default;
+
+void Listener::start(Handler handler) {
+    _transport->start(std::move(handler));
+}
+
+bool isLoopback(const std::string& host) {
+    in_addr address{};
+    if (::inet_pton(AF_INET, host.c_str(), &address) == 1)
+        return ntohl(address.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
+    return host == "localhost" || host == "::1";
+}
+
+} // namespace server

@@ -1,0 +1,86 @@
+#include "server/mail/Mailer.h"
+
+#include "engine/runtime/Files.h"
+#include "server/data/Secrets.h"
+
+#include <curl/curl.h>
+#include <fmt/chrono.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+namespace server {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr long SMTP_TIMEOUT_SECONDS = 10;
+
+std::string compose(const Mail& mail, const std::string& from) {
+    return fmt::format("Date: {:%a, %d %b %Y %H:%M:%S} +0000\nFrom: Quorvane <{}>\nTo: {}\nSubject: {}\n"
+                       "MIME-Version: 1.0\nContent-Type: text/plain; charset=utf-8\n\n{}",
+                       fmt::gmtime(std::time(nullptr)), from, mail.to, mail.subject, mail.body);
+}
+
+std::size_t readMessage(char* buffer, std::size_t size, std::size_t count, void* remainder) {
+    auto& rest = *static_cast<std::string_view*>(remainder);
+    const std::size_t length = rest.copy(buffer, size * count);
+    rest.remove_prefix(length);
+    return length;
+}
+
+} // namespace
+
+bool isMailAddress(std::string_view text) {
+    const auto isForbidden = [](unsigned char byte) {
+        return byte <= ' ' || byte == 0x7F ||
+               std::string_view("<>()[],;:\\\"").find(static_cast<char>(byte)) != std::string_view::npos;
+    };
+    return std::ranges::count(text, '@') == 1 && !text.starts_with('@') && !text.ends_with('@') &&
+           std::ranges::none_of(text, isForbidden);
+}
+
+void Mailer::send(const Mail& mail) const {
+    const std::string message = compose(mail, _smtp.from);
+    if (_smtp.url.empty())
+        writeToOutbox(mail.to, message);
+    else
+        sendBySmtp(mail.to, message);
+}
+
+void Mailer::sendBySmtp(const std::string& recipient, std::string_view message) const {
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> transfer(curl_easy_init(), curl_easy_cleanup);
+    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> recipients(
+        curl_slist_append(nullptr, recipient.c_str()), curl_slist_free_all);
+    const auto set = [&](CURLoption option, auto value) { curl_easy_setopt(transfer.get(), option, value); };
+    set(CURLOPT_URL, _smtp.url.c_str());
+    set(CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    set(CURLOPT_MAIL_FROM, _smtp.from.c_str());
+    set(CURLOPT_MAIL_RCPT, recipients.get());
+    set(CURLOPT_UPLOAD, 1L);
+    set(CURLOPT_CRLF, 1L);
+    set(CURLOPT_READFUNCTION, &readMessage);
+    set(CURLOPT_READDATA, &message);
+    set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_TIMEOUT, SMTP_TIMEOUT_SECONDS);
+    // A password never travels in the clear.
+    set(CURLOPT_USE_SSL, static_cast<long>(_smtp.user.empty() ? CURLUSESSL_TRY : CURLUSESSL_ALL));
+    if (!_smtp.user.empty()) {
+        set(CURLOPT_USERNAME, _smtp.user.c_str());
+        set(CURLOPT_PASSWORD, _smtp.password.c_str());
+    }
+    if (const CURLcode result = curl_easy_perform(transfer.get()); result != CURLE_OK)
+        throw std::runtime_error(fmt::format("cannot send mail: {}", curl_easy_strerror(result)));
+}
+
+void Mailer::writeToOutbox(const std::string& recipient, std::string_view message) const {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const fs::path file = _outbox / fmt::format("{}-{}.eml", now / std::chrono::microseconds(1), randomText(4));
+    // Whoever can read a login mail can use its link.
+    engine::writeFileAtomically(file, message, engine::FileAccess::OwnerOnly);
+    fmt::print(stderr, "Mail to {} is in {}\n", recipient, file.string());
+}
+
+} // namespace server
