@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/http/Client.h"
+#include "network/responder/IResponder.h"
+
+namespace quorvane {
+
+class Game;
+
+/// The one HTTP client of the game server. It hands each request's outcome to that request's responder, and remembers
+/// the latest request so that it can be cancelled and named in an error report. A closed request reports nothing.
+class Rest : public engine::Owner {
+public:
+    using ResponderPtr = std::shared_ptr<IResponder>;
+
+    explicit Rest(Game& game) : _game(game) {}
+
+    engine::http::Call doRestCallGet(const std::string& path, ResponderPtr responder,
+                                     const engine::http::Fields& query = {});
+    /// `body` is a JSON text; empty for none.
+    engine::http::Call doRestPostJson(const std::string& path, ResponderPtr responder, std::string body = {});
+
+    void cancelLastCall();
+    /// Stays after the request has ended; empty before the first.
+    const std::string& lastUrl() const { return _lastUrl; }
+
+private:
+    engine::http::Call doRest(engine::http::Request request, ResponderPtr responder);
+
+    Game& _game;
+    engine::http::Client _client;
+    engine::http::Call _lastCall;
+    std::string _lastUrl;
+};
+
+} // namespace quorvane
