@@ -21,6 +21,9 @@ public:
     /// Uniform in [0, count).
     int below(int count) { return static_cast<int>(next() * count); }
 
+    /// Uniform in [low, high).
+    double between(double low, double high) { return low + next() * (high - low); }
+
     template <class Sequence>
     void shuffle(Sequence& items) {
         for (int i = static_cast<int>(items.size()); i > 1; --i)

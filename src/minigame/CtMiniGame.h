@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 namespace quorvane {
+
+class BaseMiniGame;
 
 /// The table of minigames. An id travels with a round and a challenge as its `helpId`, and indexes the per-game
 /// settings.
@@ -29,6 +32,12 @@ public:
                 return game;
         return nullptr;
     }
+
+    /// One of the games that are ready, each as likely as the others.
+    static const CtMiniGame& getRandomGame();
+
+    /// Makes a new object of the class that plays this game.
+    std::unique_ptr<BaseMiniGame> game_class() const;
 
     CtMiniGame(const CtMiniGame&) = delete;
     CtMiniGame& operator=(const CtMiniGame&) = delete;
