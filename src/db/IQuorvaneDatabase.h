@@ -74,7 +74,8 @@ public:
     virtual void deleteQuestion(int id, Callback<> callback, Fault fault = {}) = 0;
     /// Replaces a stored question of the same id whole.
     virtual void addQuestion(QuestionVO question, Callback<const QuestionVO&> callback, Fault fault = {}) = 0;
-    /// The same for all of at least two questions, or for none of them; throws when there are fewer.
+    /// The same for all of at least two questions, or for none of them; throws when there are fewer. Move a long
+    /// list in: copying thousands of questions takes milliseconds of the frame.
     virtual void addMultipleQuestions(std::vector<QuestionVO> questions, Callback<> callback, Fault fault = {}) = 0;
     /// Counts one showing in the question and in those of its packs that are cached.
     virtual void raiseQuestionCount(QuestionPtr question) = 0;
