@@ -1,0 +1,168 @@
+#include "engine/runtime/Files.h"
+#include "tests/server/ServerTest.h"
+
+namespace server::test {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class AccountTest : public ServerTest {
+protected:
+    /// Asks for a login mail and takes the link out of the outbox.
+    std::string requestLink(const Device& device, const std::string& address) {
+        const Reply reply = device.post("/login/email", {{"address", address}});
+        EXPECT_EQ(reply.status, 403);
+        EXPECT_EQ(reply.json()["mailSent"], true);
+
+        const std::filesystem::path file = *std::filesystem::directory_iterator(options.dataDir / "outbox");
+        const std::string mail = engine::readFile(file).value();
+        std::filesystem::remove(file);
+        const std::size_t start = mail.find(companion->url()) + companion->url().size();
+        return mail.substr(start, mail.find('\n', start) - start);
+    }
+
+    int open(const std::string& link) { return Caller{companion->url(), ""}.get(link).status; }
+
+    Json logIn(const Device& device, const std::string& address) {
+        EXPECT_EQ(open(requestLink(device, address)), 200);
+        return device.post("/login/email", {{"address", address}}).json();
+    }
+
+    std::string joinNetwork(const std::string& name) {
+        return bearer("/social", padded(name + "Social")).post("/session", {{"name", name}}).json().at("userId");
+    }
+};
+
+TEST_F(AccountTest, OnlyTheOwnerWritesAPlayerAndOthersSeeNameAndAvatar) {
+    const Device ann = install("Ann");
+    const Device bob = install("Bob");
+    const std::string path = "/players/" + ann.playerId;
+    ann.put(path, {{"name", "Ann"}, {"coins", 250}, {"avatarConfig", {3}}, {"authType", "email"}});
+
+    EXPECT_EQ(bob.put(path, {{"coins", 0}}).status, 403);
+    EXPECT_EQ(bob.post("/players", {{"id", ann.playerId}}).status, 403);
+    EXPECT_EQ(ann.post("/players", {{"id", ann.playerId}, {"coins", 100}}).status, 200);
+    restart();
+
+    EXPECT_EQ(ann.get(path).json()["coins"], 250) << "an introduction overwrites nothing";
+    EXPECT_EQ(ann.get(path).json()["authType"], "guest");
+    EXPECT_EQ(bob.get(path).json(),
+              (Json{{"id", ann.playerId}, {"ownerId", ann.playerId}, {"name", "Ann"}, {"avatarConfig", {3}}}));
+    EXPECT_THAT(dumpDatabase(), Not(HasSubstr("AnnSession")));
+}
+
+TEST_F(AccountTest, AnAddressKeepsItsPlayerAcrossInstallations) {
+    const Device phone = install("Phone");
+    phone.put("/players/" + phone.playerId, {{"name", "Ann"}, {"coins", 777}});
+    const Json first = logIn(phone, "Ann@example.com");
+    EXPECT_EQ(first["id"], phone.playerId);
+    EXPECT_EQ(first["authType"], "email");
+
+    const Device tablet = install("Tablet");
+    const Reply found = tablet.get("/players?authId=ANN%40example.com&limit=5");
+    EXPECT_EQ(pluck(found.json()["records"], "id"), Json::array({phone.playerId}));
+    EXPECT_THAT(found.body, Not(HasSubstr("example.com")));
+
+    EXPECT_EQ(logIn(tablet, "ann@example.com")["coins"], 777);
+    EXPECT_EQ(tablet.put("/players/" + phone.playerId, {{"coins", 780}}).status, 200);
+}
+
+TEST_F(AccountTest, ALinkWorksOnceForAnHourAndOnlyForTheInstallationThatAsked) {
+    const Device ann = install("Ann");
+    const std::string stale = requestLink(ann, "ann@example.com");
+    now += 3600;
+    EXPECT_EQ(open(stale), 404);
+
+    const std::string link = requestLink(ann, "ann@example.com");
+    EXPECT_THAT(dumpDatabase(), Not(HasSubstr(link.substr(link.rfind('/') + 1))));
+    EXPECT_EQ(open(link), 200);
+    EXPECT_EQ(open(link), 404);
+    EXPECT_EQ(install("Eve").post("/login/email", {{"address", "ann@example.com"}}).status, 403);
+    EXPECT_EQ(ann.post("/login/email", {{"address", "ann@example.com"}}).status, 200);
+}
+
+TEST_F(AccountTest, AMailboxCannotBeFlooded) {
+    const Device eve = install("Eve");
+    for (int mail = 0; mail < 10; ++mail)
+        requestLink(eve, "ann@example.com");
+    EXPECT_EQ(eve.post("/login/email", {{"address", "ann@example.com"}}).status, 429);
+}
+
+TEST_F(AccountTest, AMailThatCouldNotBeSentIsNotReportedAsSent) {
+    options.smtp.url = "smtp://127.0.0.1:1";
+    restart();
+    const Reply reply = install("Ann").post("/login/email", {{"address", "ann@example.com"}});
+    EXPECT_EQ(reply.status, 502);
+    EXPECT_FALSE(reply.json().contains("mailSent"));
+}
+
+TEST_F(AccountTest, AKeyLogsInOnlyWithItsSocialAccountsToken) {
+    const std::string key = joinNetwork("Ann");
+    joinNetwork("Eve");
+    const auto logInByKey = [&](const std::string& device, const std::string& socialToken) {
+        const Json newPlayer{{"id", padded(device + "New")}, {"coins", 100}};
+        return install(device).post("/login/key",
+                                    {{"key", key}, {"socialToken", padded(socialToken)}, {"newPlayer", newPlayer}});
+    };
+
+    EXPECT_EQ(logInByKey("Eve", "EveSocial").status, 401);
+    const Json player = logInByKey("Phone", "AnnSocial").json();
+    EXPECT_EQ(player["id"], padded("PhoneNew"));
+    EXPECT_EQ(player["authId"], key);
+    EXPECT_EQ(logInByKey("Tablet", "AnnSocial").json(), player);
+}
+
+TEST_F(AccountTest, TheSocialNetworkListsFriendsAndRecordsPosts) {
+    const std::string ann = joinNetwork("Ann");
+    const std::string bob = joinNetwork("Bob");
+    const std::string cyril = joinNetwork("Cyril");
+    EXPECT_EQ(joinNetwork("Ann"), ann);
+    game().post("/players", {{"playerId", "bobsPlayer"}, {"facebookId", bob}});
+    EXPECT_EQ(game().get("/players/facebook/" + bob).json()["floxId"], "bobsPlayer");
+    EXPECT_EQ(game().get("/players/facebook/" + cyril).body, "{}");
+
+    const Caller social = bearer("/social", padded("AnnSocial"));
+    const Json friends = social.get("/me/friends").json()["data"];
+    EXPECT_EQ(pluck(friends, "id"), Json::array({bob, cyril}));
+    EXPECT_EQ(pluck(friends, "installed"), "[true, false]"_json);
+
+    social.post("/me/feed", {{"message", "Hurá"}});
+    social.post("/me/invitations", {{"to", cyril}});
+    EXPECT_EQ(social.post("/me/invitations", {{"to", "nobody"}}).status, 404);
+    EXPECT_THAT(dumpDatabase(), testing::AllOf(HasSubstr(ann + R"( post {"message":"Hurá"})"),
+                                               HasSubstr(ann + " invitation"), Not(HasSubstr("nobody"))));
+}
+
+TEST_F(AccountTest, ARandomOpponentIsNobodyWhenAloneAndNotTheSearcherOtherwise) {
+    const Device ann = install("Ann");
+    ann.post("/players", {{"id", padded("AnnAfterLogin")}});
+    EXPECT_EQ(game().get("/players/random").body, "{}");
+
+    const Device bob = install("Bob");
+    game().get("/players/" + bob.playerId);
+    for (int search = 0; search < 8; ++search) {
+        const std::string drawn = game().get("/players/random").json().at("playerId");
+        EXPECT_EQ(drawn, padded("AnnAfterLogin"));
+        bob.get("/players/" + drawn);
+    }
+}
+
+TEST_F(AccountTest, NotificationsReachTheirPlayersDevicesOnce) {
+    Device bob = install("Bob");
+    bob.headers["X-Push-Token"] = padded("Tablet");
+    bob.post("/players", {{"id", bob.playerId}});
+    game().post("/players/pushtoken",
+                {{"playerId", bob.playerId}, {"token", padded("Phone")}, {"platform", "android"}});
+    game().post("/players/notify", {{"playerId", bob.playerId}, {"newGame", true}});
+    game().post("/players/poke", {{"playerId", bob.playerId}, {"challengerName", "Ann"}});
+
+    const auto poll = [&](const std::string& device) {
+        return bearer("/push", padded(device)).send("POST", "/poll").json().at("notifications").size();
+    };
+    EXPECT_EQ(poll("Stranger"), 0U);
+    EXPECT_EQ(poll("Phone"), 2U);
+    EXPECT_EQ(poll("Phone"), 0U);
+    EXPECT_EQ(poll("Tablet"), 2U);
+}
+
+} // namespace server::test

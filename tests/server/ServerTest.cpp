@@ -1,0 +1,112 @@
+#include "tests/server/ServerTest.h"
+
+#include "engine/runtime/Files.h"
+#include "server/data/Secrets.h"
+
+#include <httplib.h>
+
+namespace server::test {
+
+namespace fs = std::filesystem;
+
+Reply Caller::send(const std::string& method, const std::string& path, const std::string& body) const {
+    httplib::Client client(url);
+    client.set_url_encode(false);
+    client.set_read_timeout(std::chrono::minutes(1));
+    httplib::Request request;
+    request.method = method;
+    request.path = prefix + path;
+    request.headers.insert(headers.begin(), headers.end());
+    request.body = body;
+    const httplib::Result result = client.send(request);
+    return result ? Reply{result->status, result->body} : Reply{};
+}
+
+ServerTest::ServerTest() : folder(fs::temp_directory_path() / ("quorvane-server-" + randomText(12))) {
+    for (const int id : {7, 8})
+        catalogue["packs"].push_back(
+            {{"id", id}, {"codename", "Pack"}, {"name", "Balíček"}, {"description", "Popis"}, {"price", 300}});
+    catalogue["questions"] = {question(1, "Která řeka protéká Českými Budějovicemi?", "Vltava", {7}),
+                              question(2, "Kolik nohou má pavouk?", "Osm", {7, 8}),
+                              question(3, "Ve které zemi leží město Łódź?", "V Polsku", {8})};
+    options.dataDir = folder / "server";
+    options.catalogueDir = folder / "catalogue";
+    options.clock = [this] { return now.load(); };
+    writeCatalogue();
+    companion.emplace(options);
+    options.port = std::stoi(companion->url().substr(companion->url().rfind(':') + 1));
+}
+
+ServerTest::~ServerTest() {
+    companion.reset();
+    fs::remove_all(folder);
+}
+
+void ServerTest::restart() {
+    companion.reset();
+    companion.emplace(options);
+}
+
+void ServerTest::writeCatalogue() {
+    engine::writeFileAtomically(options.catalogueDir / "cz.json", catalogue.dump());
+}
+
+void ServerTest::moderate(const std::function<void(Moderation&)>& decision) {
+    Storage storage(options.dataDir, options.clock);
+    Moderation moderation(storage);
+    storage.transact([&] { decision(moderation); });
+}
+
+Caller ServerTest::game() const {
+    return {companion->url(), "/api/cz", {{"X-Api-Token", DEFAULT_API_TOKEN}}};
+}
+
+Caller ServerTest::bearer(const std::string& prefix, const std::string& token) const {
+    return {companion->url(), prefix, {{"Authorization", "Bearer " + token}}};
+}
+
+Device ServerTest::install(const std::string& name) const {
+    Device device{bearer("/backend/cz", padded(name + "Session")), padded(name)};
+    device.headers["X-Player-Id"] = device.playerId;
+    const Json player{{"id", device.playerId}, {"name", name}, {"coins", 100}, {"avatarConfig", {1, 2}}};
+    EXPECT_EQ(device.post("/players", player).status, 200);
+    return device;
+}
+
+std::string ServerTest::padded(std::string name) {
+    name.resize(32, '0');
+    return name;
+}
+
+Json ServerTest::question(int id, const std::string& text, const std::string& answer, std::vector<int> packs) {
+    return {
+        {"id", id},      {"text", text}, {"answers", {answer, "B", "C", "D"}}, {"level", 0}, {"additionalInfo", "Tip"},
+        {"packs", packs}};
+}
+
+Json ServerTest::submission(const std::string& playerId, const std::string& text) {
+    return {{"text", text},       {"correctAnswer", "Ano"}, {"answer2", "Ne"}, {"answer3", "Snad"},
+            {"answer4", "Těžko"}, {"playerId", playerId},   {"languageId", 1}};
+}
+
+std::string ServerTest::dumpDatabase() const {
+    engine::sql::Database database(options.dataDir / Storage::FILE_NAME);
+    std::string dump;
+    for (const auto& [table, columns] : database.schema()) {
+        for (const Row& row : database.all("SELECT * FROM " + table)) {
+            dump += "\n" + table;
+            for (const std::string& column : columns)
+                dump += " " + row[column].asText();
+        }
+    }
+    return dump;
+}
+
+Json pluck(const Json& list, const std::string& key) {
+    Json values = Json::array();
+    for (const Json& item : list)
+        values.push_back(item.at(key));
+    return values;
+}
+
+} // namespace server::test
