@@ -90,6 +90,7 @@ public:
         set_tcp_nodelay(true);
         set_payload_max_length(MAX_BODY_BYTES);
         set_keep_alive_timeout(IDLE_TIMEOUT_SECONDS);
+        set_keep_alive_max_count(INT_MAX);
         // The library's default, SO_REUSEPORT, would let a second server share a busy port unnoticed.
         set_socket_options([](socket_t socket) {
             const int on = 1;

@@ -20,7 +20,8 @@ constexpr long SMTP_TIMEOUT_SECONDS = 10;
 
 std::string compose(const Mail& mail, const std::string& from) {
     return fmt::format("Date: {:%a, %d %b %Y %H:%M:%S} +0000\nFrom: Quorvane <{}>\nTo: {}\nSubject: {}\n"
-                       "MIME-Version: 1.0\nContent-Type: text/plain; charset=utf-8\n\n{}",
+                       "MIME-Version: 1.0\nContent-Type: text/plain; charset=utf-8\n"
+                       "Content-Transfer-Encoding: 8bit\n\n{}",
                        fmt::gmtime(std::time(nullptr)), from, mail.to, mail.subject, mail.body);
 }
 
