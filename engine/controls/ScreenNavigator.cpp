@@ -5,10 +5,19 @@
 
 namespace engine {
 
+Subscription Screen::claimBackKey(Callback<> handler) {
+    return Subscription(_claims.emplace_back(Claim{std::move(handler)}).active);
+}
+
+void Screen::handleBackKey() {
+    std::erase_if(_claims, [](const Claim& claim) { return !*claim.active || !claim.handler.isLive(); });
+    (_claims.empty() ? _backHandler : _claims.back().handler)();
+}
+
 ScreenNavigator::ScreenNavigator() {
     stage().on(Stage::BACK, *this, [this] {
         if (_active)
-            _active->backButtonHandlerCallback()();
+            _active->handleBackKey();
     });
     onEnterFrame([this](double seconds) { advanceSlide(seconds); });
 }
@@ -100,8 +109,10 @@ void ScreenNavigator::advanceSlide(double seconds) {
     if (!_slide)
         return;
     _slide->elapsed += seconds;
-    if (_slide->elapsed >= _slideSeconds || !_active)
-        return endSlide();
+    if (_slide->elapsed >= _slideSeconds || !_active) {
+        endSlide();
+        return dispatch(TRANSITION_COMPLETE);
+    }
     const double distance = _slide->direction * stage().stageWidth();
     const double share = _slideEasing(_slide->elapsed / _slideSeconds);
     _slide->leaving->setX(-distance * share);

@@ -14,8 +14,19 @@ public:
     const Callback<>& backButtonHandlerCallback() const { return _backHandler; }
     void setBackButtonHandlerCallback(Callback<> handler) { _backHandler = std::move(handler); }
 
+    /// Lets a dialog take the back key. It goes to the latest claim that is neither cancelled nor left without an owner,
+    /// so dialogs may close in any order and the screen always gets it back.
+    Subscription claimBackKey(Callback<> handler);
+    void handleBackKey();
+
 private:
+    struct Claim {
+        Callback<> handler;
+        std::shared_ptr<bool> active = std::make_shared<bool>(true);
+    };
+
     Callback<> _backHandler;
+    std::vector<Claim> _claims;
 };
 
 /// Shows one screen at a time, by name, sliding from one to the next: forwards for a new screen, and backwards for one
@@ -23,6 +34,9 @@ private:
 /// only its picture slides out.
 class ScreenNavigator : public Container {
 public:
+    /// A slide has come to its end.
+    static constexpr Event<> TRANSITION_COMPLETE{"transition-complete"};
+
     using ScreenFactory = std::function<std::unique_ptr<Screen>()>;
     /// Events of a screen, each with the name of the screen that it leads to.
     using EventMap = std::vector<std::pair<Event<>, std::string>>;

@@ -5,7 +5,6 @@
 namespace engine {
 namespace {
 
-constexpr double PRESSED_SCALE = 0.9;
 constexpr double DISABLED_ALPHA = 0.5;
 
 } // namespace
@@ -22,7 +21,7 @@ void TextureButton::setUpTexture(const Texture& up) {
 }
 
 void TextureButton::refresh() {
-    const double scale = isPressed() && !_down ? PRESSED_SCALE : 1;
+    const double scale = isPressed() && !_down ? _scaleWhenDown : 1;
     _image->setTexture(isPressed() && _down ? _down : _up);
     _face->setScale(scale);
     _face->setPosition((1 - scale) * _up.width() / 2, (1 - scale) * _up.height() / 2);

@@ -15,6 +15,7 @@ public:
 
     /// The button takes the new picture's size.
     void setUpTexture(const Texture& up);
+    void setScaleWhenDown(double scale) { _scaleWhenDown = scale; }
     /// What shrinks and fades with the picture; a caption or a badge goes here.
     Container& face() { return *_face; }
 
@@ -29,6 +30,7 @@ private:
     Texture _down;
     Container* _face;
     Image* _image;
+    double _scaleWhenDown = 0.9;
 };
 
 /// A box that a tap ticks and unticks, dispatching CHANGE.

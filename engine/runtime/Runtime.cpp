@@ -69,6 +69,12 @@ void Runtime::freeAfterFrame(std::unique_ptr<Owner> object) {
     _disposed.push_back(std::move(object));
 }
 
+void Runtime::fail(const std::string& message) {
+    log(message);
+    _failed = true;
+    requestExit();
+}
+
 Subscription Runtime::schedule(Timers& timers, Timer timer) {
     const auto& added = timers.emplace_back(std::make_shared<Timer>(std::move(timer)));
     return Subscription(std::shared_ptr<bool>(added, &added->active));

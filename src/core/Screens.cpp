@@ -1,0 +1,14 @@
+#include "core/Screens.h"
+
+#include "core/Game.h"
+#include "scene/LoadingScene.h"
+#include "scene/LoadingScene2.h"
+
+namespace quorvane {
+
+void registerStartupScreens(Game& game) {
+    game.addScreen<LoadingScene2>({{Scene::COMPLETE, "LoginScene"}});
+    game.addScreen<LoadingScene>();
+}
+
+} // namespace quorvane

@@ -1,0 +1,110 @@
+#include "part/dialog/BaseDialog.h"
+
+#include "core/Assets.h"
+#include "core/Game.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Stage.h"
+#include "engine/motion/Tween.h"
+#include "part/SButton.h"
+#include "theme/QuorvaneTheme.h"
+
+#include <cmath>
+#include <utility>
+
+using namespace engine;
+
+namespace quorvane {
+namespace {
+
+constexpr double APPEAR_SECONDS = 0.5;
+constexpr double DISAPPEAR_SECONDS = 0.2;
+constexpr double OVERLAY_ALPHA = 0.4;
+constexpr double BACKGROUND_CORNER_RATIO = 0.45;
+
+} // namespace
+
+void BaseDialog::place(double width, double height, double top) {
+    setW = width;
+    setH = height;
+    setY(top);
+}
+
+void BaseDialog::enter(std::unique_ptr<BaseDialog> dialog, Container& parent, bool withOverlay) {
+    if (withOverlay)
+        dialog->addOverlay(parent);
+    BaseDialog& shown = *dialog;
+    try {
+        parent.addChild(std::move(dialog));
+    } catch (...) {
+        // Half a dialog under its veil would lock the screen.
+        shown.dispose();
+        throw;
+    }
+    if (!shown._isDisappearing)
+        tween(shown, APPEAR_SECONDS).y(3 * shown.y()).alpha(0).from().easing(ease::backOut);
+}
+
+void BaseDialog::addOverlay(Container& parent) {
+    overlay = parent.add<Quad>(QuorvaneTheme::stageWidth, QuorvaneTheme::stageHeight);
+    overlay->setAlpha(OVERLAY_ALPHA);
+    overlay->setName("overlay");
+    if (!closeOnOverlayClick)
+        return;
+    _overlayTouches = overlay->on(TOUCH, *this, [this](const TouchEvent& event) {
+        if (!event.touchOn(*overlay, TouchPhase::Ended))
+            return;
+        _overlayTouches.cancel();
+        if (closeOnOverlayClick)
+            close();
+    });
+}
+
+void BaseDialog::draw() {
+    if (setW == 0)
+        throw std::logic_error("setW not set to any value");
+}
+
+void BaseDialog::drawBackground() {
+    background = &add<SlicedImage>(assets.getScale9Texture(Key::skin9_dialog_back, BACKGROUND_CORNER_RATIO), setW, setH);
+}
+
+void BaseDialog::drawCloseBtn() {
+    auto& button = add<SButton>(assets.getTextureFromAtlas(Key::cross_btn));
+    const double side = std::trunc(Assets::pixelsToCentimeter * 0.5 + 15 * Assets::gfxScale);
+    button.scaleToWidth(side);
+    button.setPosition(setW - 1.2 * side, 0.2 * side);
+    button.on(TRIGGERED, *this, [this] {
+        if (!_isDisappearing)
+            close();
+    });
+}
+
+void BaseDialog::takeBackKey(std::function<void()> handler) {
+    giveBackKeyBack();
+    if (Screen* screen = Game::getInstance().activeScreen())
+        _backKey = screen->claimBackKey({*this, std::move(handler)});
+}
+
+void BaseDialog::disappear() {
+    if (std::exchange(_isDisappearing, true))
+        return;
+    giveBackKeyBack();
+    _overlayTouches.cancel();
+    setTouchable(false);
+    if (const DisplayObject* focus = stage().focus(); focus && contains(*focus))
+        stage().clearFocus();
+
+    if (overlay)
+        tween(*overlay, DISAPPEAR_SECONDS).alpha(0);
+    killTweensOf(*this);
+    tween(*this, DISAPPEAR_SECONDS).y(std::isnan(setH) ? y() : 1.5 * setH).alpha(0).onComplete([this] {
+        removeHandler();
+    });
+}
+
+void BaseDialog::onDispose() {
+    if (overlay)
+        overlay->dispose();
+}
+
+} // namespace quorvane
