@@ -21,6 +21,8 @@ public:
         std::function<std::string()> encryptionKey;
         /// Writes to the backend's error log.
         std::function<void(const std::string& error, const std::string& message)> logError;
+        /// Empty for "database.db" of the application folder.
+        std::string shippedFile = {};
     };
 
     explicit AndroidDatabase(Host host);
@@ -98,7 +100,7 @@ private:
     Fault _onError{*this, [this](const engine::sql::Error& error) { onError(error); }};
 
     engine::sql::Connection _connection;
-    WorkingCopy _workingCopy{_connection, _onError};
+    WorkingCopy _workingCopy{_connection, _host.shippedFile, _onError};
     PackDAOPlus _packs{_connection};
     QuestionDAOPlus _questions{_connection};
     QuestionFlaggedDAO _flagged{_connection};

@@ -23,10 +23,6 @@ constexpr const char* CREATE_CHALLANGE_TABLE =
     "answers TEXT,  helpId INTEGER,   state INTEGER,  floxId TEXT, opponentId TEXT, opponentAvatar TEXT, "
     "opponentName TEXT, lastUpdateAt INTEGER, isClosed BOOLEAN NOT NULL DEFAULT 0, lastPokedAt INTEGER);";
 
-fs::path shippedFile() {
-    return engine::runtime().directories().application / WorkingCopy::FILE_NAME;
-}
-
 fs::path workingFile() {
     return engine::runtime().directories().storage / WorkingCopy::FILE_NAME;
 }
@@ -68,13 +64,16 @@ void upgrade(engine::sql::Database& database) {
 
 } // namespace
 
-WorkingCopy::WorkingCopy(engine::sql::Connection& connection, engine::sql::Failure onError)
-    : _connection(connection), _onError(std::move(onError)) {}
+WorkingCopy::WorkingCopy(engine::sql::Connection& connection, const std::filesystem::path& shippedFile,
+                         engine::sql::Failure onError)
+    : _connection(connection),
+      _shippedFile(engine::runtime().directories().application / (shippedFile.empty() ? FILE_NAME : shippedFile)),
+      _onError(std::move(onError)) {}
 
 void WorkingCopy::open(std::string key) {
     _key = std::move(key);
     if (isMissingOrEmpty(workingFile()))
-        installFreshCopy(contentOf(shippedFile()));
+        installFreshCopy(contentOf(_shippedFile));
     connect({*this, [this](const engine::sql::Error& error) { replace(error); }});
 }
 
@@ -87,7 +86,7 @@ void WorkingCopy::replace(const engine::sql::Error& cause) {
     if (!fs::exists(workingFile()))
         return _onError(cause);
 
-    const std::string fresh = contentOf(shippedFile());
+    const std::string fresh = contentOf(_shippedFile);
     // Kept, not deleted: it holds the player's challenges and drafts.
     if (!engine::setAside(workingFile()))
         throw std::runtime_error(fmt::format("Error restoring database:cannot rename {} \n caused by: {}",

@@ -13,7 +13,9 @@ class WorkingCopy final : public engine::Owner {
 public:
     static constexpr const char* FILE_NAME = "database.db";
 
-    WorkingCopy(engine::sql::Connection& connection, engine::sql::Failure onError);
+    /// A relative `shippedFile` lies in the application folder, and an empty one is FILE_NAME there.
+    WorkingCopy(engine::sql::Connection& connection, const std::filesystem::path& shippedFile,
+                engine::sql::Failure onError);
 
     /// Throws when the shipped file cannot be copied. A copy that does not open is set aside and replaced, once.
     void open(std::string key);
@@ -26,6 +28,7 @@ private:
     void replace(const engine::sql::Error& cause);
 
     engine::sql::Connection& _connection;
+    std::filesystem::path _shippedFile;
     engine::sql::Failure _onError;
     std::string _key;
 };
