@@ -2,7 +2,10 @@
 
 #include "engine/render/Texture.h"
 #include "engine/runtime/Callback.h"
+#include "engine/runtime/Worker.h"
+#include "engine/text/FontLibrary.h"
 
+#include <map>
 #include <vector>
 
 namespace pugi {
@@ -10,6 +13,8 @@ class xml_document;
 }
 
 namespace engine {
+
+struct AssetFile;
 
 /// Loads the installed files in the background and keeps them by name: a file under its name without folder and
 /// extension, an atlas's regions under their own names, and a bitmap font under its face name. Paths are relative to
@@ -36,6 +41,19 @@ public:
 
     /// Throws when no such document has been loaded.
     const pugi::xml_document& xml(const std::string& name) const;
+
+private:
+    struct Batch;
+
+    void fileArrived(Batch& batch);
+    void add(const Batch& batch, const AssetFile& file);
+
+    FontLibrary _fonts;
+    std::map<std::string, Texture> _textures;
+    std::map<std::string, std::shared_ptr<pugi::xml_document>> _documents;
+    /// One for the pictures that are slow to decode and one for all the rest, so that loading takes two cores.
+    Worker _pngDecoder;
+    Worker _reader;
 };
 
 } // namespace engine

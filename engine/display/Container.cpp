@@ -1,5 +1,7 @@
 #include "engine/display/Container.h"
 
+#include "engine/render/Recording.h"
+
 namespace engine {
 
 Container::Container() = default;
@@ -67,7 +69,12 @@ void Container::setChildIndex(DisplayObject& child, int index) {
     _children.insert(_children.begin() + std::clamp(index, 0, numChildren()), std::move(moved));
 }
 
-void Container::flatten() {}
+void Container::flatten() {
+    _flattened = std::make_unique<Recording>(Painter::record([this](Painter& recorder) {
+        for (const auto& child : _children)
+            child->render(recorder, {.blendMode = BlendMode::Inherit});
+    }));
+}
 
 Rect Container::localBounds() const {
     std::optional<Rect> box;
@@ -79,8 +86,11 @@ Rect Container::localBounds() const {
 void Container::draw(Painter& painter, const DrawState& state) {
     if (_clipRect)
         painter.pushClip(state.transform.apply(*_clipRect));
-    for (const auto& child : _children)
-        child->render(painter, state);
+    if (_flattened)
+        painter.replay(state, *_flattened);
+    else
+        for (const auto& child : _children)
+            child->render(painter, state);
     if (_clipRect)
         painter.popClip();
 }

@@ -67,6 +67,7 @@ private:
 
     std::vector<std::unique_ptr<DisplayObject>> _children;
     std::optional<Rect> _clipRect;
+    std::unique_ptr<Recording> _flattened;
 };
 
 /// A container with a size of its own, whatever it holds, that takes touches over all of it. Setting its width or

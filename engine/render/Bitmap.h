@@ -3,10 +3,13 @@
 #include "engine/render/Geometry.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+
+struct ColorMatrix;
 
 /// Pixels in main memory: rows of premultiplied RGBA bytes, top first.
 struct Bitmap {
@@ -18,8 +21,16 @@ struct Bitmap {
     /// Transparent all over.
     Bitmap(int width, int height);
 
-    /// From the bytes of a picture file; nothing when they are no picture or an absurdly large one. Any thread.
+    /// From the bytes of a PNG, JPEG or packed texture file; nothing when they are no picture or an absurdly large one. Any thread.
     static std::optional<Bitmap> decode(std::string_view bytes);
+
+    /// As a PNG file, for a picture that is opaque all over.
+    std::string encodePng() const;
+
+    std::uint8_t* at(int x, int y) { return pixels.data() + (static_cast<std::size_t>(y) * width + x) * 4; }
+    const std::uint8_t* at(int x, int y) const { return pixels.data() + (static_cast<std::size_t>(y) * width + x) * 4; }
+
+    void applyFilter(const ColorMatrix& filter);
 
     /// Paints the ellipse that fits `box`, with a smooth outline centred on its edge.
     void drawEllipse(const Rect& box, Color fill, Color outline, double outlineWidth);

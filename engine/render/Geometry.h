@@ -17,6 +17,14 @@ struct Point {
     friend bool operator==(Point, Point) = default;
 };
 
+/// In whole pixels.
+struct Size {
+    int width = 0;
+    int height = 0;
+
+    friend bool operator==(Size, Size) = default;
+};
+
 struct Rect {
     double x = 0;
     double y = 0;

@@ -2,12 +2,14 @@
 
 #include "engine/render/Geometry.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace engine {
 
 struct Bitmap;
+class Renderer;
 class TexturePage;
 
 /// A rectangle of a picture that the GPU can draw. A cheap handle: copies share the pixels, which live for as long as
@@ -18,6 +20,8 @@ public:
     Texture(std::shared_ptr<TexturePage> page, const Rect& region, std::string name);
 
     static Texture fromBitmap(Bitmap bitmap, std::string name = {});
+    /// A texture with a page of its own, whose pixels `source` makes whenever the GPU lacks them.
+    static Texture wholePage(Size size, std::function<Bitmap(Renderer&)> source, std::string name = {});
 
     /// A part of this texture, given in its own pixels.
     Texture subTexture(const Rect& region, std::string name = {}) const;

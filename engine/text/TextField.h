@@ -5,6 +5,9 @@
 
 namespace engine {
 
+struct GlyphPicture;
+class TextLayout;
+
 /// Which sides of a text field follow its text.
 enum class AutoSize { None, Horizontal, Vertical, Both };
 
@@ -15,12 +18,12 @@ public:
     TextField(double width, double height, std::string text, TextFormat format);
     ~TextField() override;
 
-    const std::string& text() const;
+    const std::string& text() const { return _text; }
     void setText(std::string text);
-    const TextFormat& format() const;
+    const TextFormat& format() const { return _format; }
     void setFormat(TextFormat format);
     void setFontSize(double size);
-    void setColor(Color color);
+    void setColor(Color color) { _format.color = color; }
 
     void setAutoSize(AutoSize autoSize);
     /// On by default: a text too large for its box is drawn smaller, down to half its size, rather than cut off.
@@ -48,6 +51,31 @@ public:
 
 protected:
     void draw(Painter& painter, const DrawState& state) override;
+
+private:
+    /// The glyphs as pictures, made for one scale from the field to the screen.
+    struct Pictures {
+        double scale = 0;
+        std::vector<GlyphPicture> glyphs;
+    };
+
+    const TextLayout& layout() const;
+    void invalidate();
+    /// The top left corner of a line in the field.
+    Point lineOrigin(int line) const;
+    double pictureScaleFor(double screenScale);
+    void makePictures(double scale);
+
+    Point _size;
+    std::string _text;
+    TextFormat _format;
+    AutoSize _autoSize = AutoSize::None;
+    bool _shrinkToFit = true;
+    bool _wordWrap = true;
+    mutable std::unique_ptr<TextLayout> _layout;
+    Pictures _pictures;
+    double _lastScreenScale = 0;
+    double _lastDrawTime = -1;
 };
 
 } // namespace engine

@@ -17,6 +17,8 @@ struct TextFormat {
     bool bold = false;
     HAlign hAlign = HAlign::Center;
     VAlign vAlign = VAlign::Center;
+
+    friend bool operator==(const TextFormat&, const TextFormat&) = default;
 };
 
 } // namespace engine

@@ -13,7 +13,7 @@
 namespace baker {
 namespace {
 
-constexpr int EXTRUSION_PIXELS = 2;
+constexpr int EXTRUSION_PIXELS = 4;
 
 std::string regionName(const Path& picture) {
     const std::string stem = picture.stem().string();

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+
+#include <map>
+#include <memory>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+class Frame;
+class TexturePage;
+
+/// Draws frames on the GPU, and keeps the GPU's copies of the texture pages for as long as the pages live.
+class Renderer {
+public:
+    /// Throws when the window offers no OpenGL.
+    Renderer(SDL_Window* window, bool waitForVerticalSync);
+    ~Renderer();
+
+    /// The window's size in real pixels.
+    Size outputSize() const;
+    void show(const Frame& frame);
+    /// Draws the frame aside and answers its pixels.
+    Bitmap capture(const Frame& frame);
+    Bitmap readBack(const std::shared_ptr<TexturePage>& page, Point topLeft, Size size);
+
+    /// Call when the graphics context was lost: every page is sent again when it is next drawn.
+    void forgetPages() { _pages.clear(); }
+
+private:
+    struct Release {
+        void operator()(SDL_Renderer* renderer) const;
+        void operator()(SDL_Texture* texture) const;
+    };
+    using GpuTexture = std::unique_ptr<SDL_Texture, Release>;
+
+    struct GpuPage {
+        GpuTexture texture;
+        bool hasMipmaps = false;
+    };
+
+    GpuTexture createTexture(Size size, int access);
+    GpuPage& upToDate(const std::shared_ptr<TexturePage>& page);
+    void preparePages(const Frame& frame);
+    void drawBatches(const Frame& frame);
+    Bitmap takeTarget(Size size);
+
+    std::unique_ptr<SDL_Renderer, Release> _renderer;
+    std::map<std::weak_ptr<TexturePage>, GpuPage, std::owner_less<>> _pages;
+};
+
+} // namespace engine

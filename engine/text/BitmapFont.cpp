@@ -1,0 +1,55 @@
+#include "engine/text/BitmapFont.h"
+
+#include <pugixml.hpp>
+
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+constexpr std::uint32_t SUBSTITUTE = U'?';
+
+} // namespace
+
+BitmapFont::BitmapFont(const pugi::xml_node& description, const Texture& page)
+    : _size(description.attribute("size").as_double()), _lineHeight(description.attribute("lineHeight").as_double()),
+      _base(description.attribute("base").as_double()) {
+    if (!(_size > 0 && _lineHeight > 0))
+        throw std::runtime_error("the font declares no size");
+
+    for (const pugi::xml_node node : description.children("Glyph")) {
+        const auto number = [&](const char* name) { return node.attribute(name).as_double(); };
+        const Rect region{number("x"), number("y"), number("width"), number("height")};
+        Glyph& glyph = _glyphs[node.attribute("code").as_uint()];
+        glyph.advance = number("advance");
+        // The clear pixel around each glyph is drawn with it, so that its edges fade out when it is scaled.
+        if (!region.isEmpty())
+            glyph.picture = {page.subTexture(region.inflated(1)),
+                             Rect{number("xOffset"), number("yOffset") - _base, region.width, region.height}.inflated(1)};
+    }
+    _glyphs.try_emplace(SUBSTITUTE);
+    for (const pugi::xml_node node : description.children("Kerning"))
+        _kerning[{node.attribute("first").as_uint(), node.attribute("second").as_uint()}] = node.attribute("amount").as_double();
+}
+
+std::vector<ShapedGlyph> BitmapFont::shape(std::u32string_view text, bool /*bold*/) const {
+    std::vector<ShapedGlyph> glyphs;
+    for (const std::uint32_t character : text) {
+        const std::uint32_t id = _glyphs.contains(character) ? character : SUBSTITUTE;
+        if (!glyphs.empty())
+            if (const auto pair = _kerning.find({glyphs.back().id, id}); pair != _kerning.end())
+                glyphs.back().advance += pair->second / _size;
+        glyphs.push_back({id, static_cast<int>(glyphs.size()), _glyphs.at(id).advance / _size, {}});
+    }
+    return glyphs;
+}
+
+std::optional<GlyphPicture> BitmapFont::picture(std::uint32_t glyph, double pixelSize, bool /*bold*/, Point pen) {
+    const GlyphPicture& stored = _glyphs.at(glyph).picture;
+    if (!stored.texture)
+        return std::nullopt;
+    const double scale = pixelSize / _size;
+    return GlyphPicture{stored.texture, Matrix{scale, 0, 0, scale, pen.x, pen.y}.apply(stored.area)};
+}
+
+} // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace pugi {
+class xml_node;
+}
+
+namespace engine {
+
+class Font;
+class GlyphAtlas;
+class Texture;
+
+/// The fonts by name. Text fields draw on the library that was made last, for as long as it lives.
+class FontLibrary {
+public:
+    FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+    ~FontLibrary();
+
+    /// Throws when the file is no font.
+    void addOutlineFont(const std::string& name, const std::string& file);
+    /// Under the face name that the description gives. Throws when the description is unusable.
+    void addBitmapFont(const pugi::xml_node& description, const Texture& page);
+
+    /// An unknown name gives the first outline font that was added, and null when there is none.
+    static std::shared_ptr<Font> find(const std::string& name);
+
+private:
+    std::shared_ptr<GlyphAtlas> _atlas;
+    std::map<std::string, std::shared_ptr<Font>> _fonts;
+    std::shared_ptr<Font> _fallback;
+};
+
+} // namespace engine
