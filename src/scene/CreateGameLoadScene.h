@@ -1,0 +1,57 @@
+#pragma once
+
+#include "db/vo/PackVO.h"
+#include "game/GameProgress.h"
+#include "scene/Scene.h"
+
+namespace quorvane {
+
+class ChallangeContext;
+class FightPoster;
+
+/// The way into a round: gathers its six questions and picks its minigame behind a fight poster, then hands them to the
+/// round screen.
+class CreateGameLoadScene final : public Scene {
+public:
+    static constexpr const char* NAME = "CreateGameLoadScene";
+    static constexpr int ID = 4;
+
+    /// Once, right after the screen has been shown. Six packs, one for each question, draw a new set: a single round,
+    /// or the player's own set of a challenge. No packs load the set that the challenge's record holds.
+    void loadGame(const std::vector<PackPtr>& packs, std::shared_ptr<ChallangeContext> ctx = nullptr);
+
+private:
+    void drawSet(const std::vector<PackPtr>& packs);
+    void readReceivedSet();
+    void drawPoster();
+
+    void questionReadyCallback(const QuestionPtr& question, int slot);
+    void noQuestionFound();
+    void countAnswer();
+    void getMissingQuestions();
+    void qread(const std::vector<QuestionPtr>& fetched);
+    void qfault();
+    void askForUpdate();
+
+    void gameReady();
+    void touchHandler(const engine::TouchEvent& event);
+    void startGame();
+    void showHelpAvatar();
+    void startGameReal();
+
+    /// Its questions are six slots, empty until they are filled.
+    GamePackage _gamePackage;
+    std::shared_ptr<ChallangeContext> _challange;
+    /// The question ids of a received set, in the sender's order.
+    std::vector<int> _receivedIds;
+    bool _createFromFlox = false;
+    /// Answers of the question store, failures included.
+    int _callbacksCounter = 0;
+    bool _isInError = false;
+    /// The start of the round is committed.
+    bool _pastThisPoint = false;
+
+    FightPoster* _poster = nullptr;
+};
+
+} // namespace quorvane
