@@ -11,6 +11,8 @@
 #include "engine/runtime/Runtime.h"
 #include "flx/UserProxy.h"
 #include "kits/Kits.h"
+#include "mobile/ContactList.h"
+#include "multiplayer/ChallengeCache.h"
 #include "multiplayer/FacebookService.h"
 #include "multiplayer/NotificationService.h"
 #include "nat/INative.h"
@@ -69,6 +71,18 @@ void Game::onFirstAddedToStage() {
     show<LoadingScene2>();
     engine::runtime().on(engine::Runtime::UNCAUGHT_ERROR, *this,
                          [this](const std::string& message) { handleUncaughtError(message); });
+}
+
+ChallengeCache& Game::challengeCache() {
+    if (!_challengeCache)
+        _challengeCache = std::make_unique<ChallengeCache>();
+    return *_challengeCache;
+}
+
+ContactList& Game::contactList() {
+    if (!_contactList)
+        _contactList = std::make_unique<ContactList>();
+    return *_contactList;
 }
 
 IQuorvaneDatabase& Game::db() {

@@ -12,6 +12,8 @@ struct Kits;
 namespace quorvane {
 
 class AndroidDatabase;
+class ChallengeCache;
+class ContactList;
 class FacebookService;
 class INative;
 class IQuorvaneDatabase;
@@ -48,6 +50,9 @@ public:
     URLProxy& urlProxy() { return *_urlProxy; }
     FacebookService& fb() { return *_fb; }
     NotificationService& notifs() { return *_notifs; }
+    /// These two read their files at the first use.
+    ChallengeCache& challengeCache();
+    ContactList& contactList();
     IQuorvaneDatabase& db();
     /// The same store with its maintenance operations.
     AndroidDatabase& database() { return _database; }
@@ -65,7 +70,8 @@ public:
     /// Registers a screen that is made anew at each showing, replacing any entry of its name.
     template <class SceneType>
     void addScreen(EventMap events = {}) {
-        addScreen(SceneType::NAME, [] { return std::make_unique<SceneType>(); }, std::move(events));
+        addScreen(
+            SceneType::NAME, [] { return std::make_unique<SceneType>(); }, std::move(events));
     }
     using ScreenNavigator::addScreen;
 
@@ -119,6 +125,8 @@ private:
     std::unique_ptr<URLProxy> _urlProxy;
     std::unique_ptr<FacebookService> _fb;
     std::unique_ptr<NotificationService> _notifs;
+    std::unique_ptr<ChallengeCache> _challengeCache;
+    std::unique_ptr<ContactList> _contactList;
 
     int _errorCounts = 0;
     bool _floxReady = false;

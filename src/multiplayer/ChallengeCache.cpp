@@ -1,0 +1,58 @@
+#include "multiplayer/ChallengeCache.h"
+
+#include "core/Game.h"
+#include "engine/runtime/NamedStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+using nlohmann::json;
+
+namespace quorvane {
+namespace {
+
+constexpr const char* STORE_NAME = "ChCache";
+constexpr const char* LIST_KEY = "jey";
+constexpr const char* TAG_KEY = "type";
+constexpr const char* TYPE_TAG = "cz.tenvo.quorvane.flx";
+
+} // namespace
+
+ChallengeCache::ChallengeCache() {
+    for (const json& stored : engine::NamedStore(STORE_NAME).read().value(LIST_KEY, json()))
+        if (stored.is_object() && stored.value(TAG_KEY, json()) == TYPE_TAG)
+            _challenges.emplace_back(std::make_shared<Challenge>())->setFromJson(stored);
+}
+
+ChallengeCache& ChallengeCache::getInstance() {
+    return Game::getInstance().challengeCache();
+}
+
+ChallengePtr ChallengeCache::getChallenge(const std::optional<std::string>& id) const {
+    const auto found = std::ranges::find(_challenges, id, &Challenge::id);
+    return found == _challenges.end() ? nullptr : *found;
+}
+
+void ChallengeCache::addCache(const std::vector<ChallengePtr>& records) {
+    for (const ChallengePtr& record : records) {
+        if (!record)
+            continue;
+        const auto cached = std::ranges::find(_challenges, record->id, &Challenge::id);
+        if (cached == _challenges.end())
+            _challenges.push_back(record);
+        else if ((*cached)->numRounds == record->numRounds)
+            (*cached)->deleted |= record->deleted;
+        else
+            *cached = record;
+    }
+}
+
+void ChallengeCache::save() const {
+    json list = json::array();
+    for (const ChallengePtr& record : _challenges)
+        list.emplace_back(record->toJson())[TAG_KEY] = TYPE_TAG;
+    engine::NamedStore(STORE_NAME).write({{LIST_KEY, list}});
+}
+
+} // namespace quorvane
