@@ -1,0 +1,26 @@
+#include "app/Desktop.h"
+
+#include "app/Launcher.h"
+#include "engine/window/DesktopDevice.h"
+#include "engine/window/Window.h"
+
+namespace app {
+
+int runOnDesktop(int argc, const char* const* argv, const Edition& edition) {
+    return runProgram(argc, argv, Program::Game, [&](const Options& options) {
+        const engine::Video video(engine::Video::Kind::Desktop);
+        const engine::Size size = options.size.value_or(video.fittedToScreen(DEFAULT_STAGE_SIZE));
+        Launcher launcher(options, size);
+        engine::runtime().setDevice(std::make_unique<engine::DesktopDevice>());
+
+        engine::Window window(video, "Quorvane", size);
+        const auto iconFile = engine::readFile(engine::runtime().directories().application / "assets/icon.png");
+        if (auto icon = engine::Bitmap::decode(iconFile.value_or("")))
+            window.setIcon(std::move(*icon));
+
+        launcher.startGame(edition);
+        window.run(launcher.stage());
+    });
+}
+
+} // namespace app

@@ -1,0 +1,59 @@
+#include "tools/pilot/Hand.h"
+
+#include "engine/display/Stage.h"
+#include "engine/runtime/Runtime.h"
+
+namespace pilot {
+
+void Hand::waitFrames(int count) {
+    for (int frame = 0; frame < count; ++frame)
+        engine::runtime().advance(1.0 / FRAMES_PER_SECOND);
+}
+
+void Hand::press(int finger, engine::Point position) {
+    if (!_stage.localBounds().contains(position))
+        throw std::runtime_error("That position is not on the stage");
+    _fingersDown[finger] = position;
+    _stage.press(finger, position);
+    waitFrames(1);
+}
+
+void Hand::move(int finger, engine::Point position) {
+    positionOf(finger) = position;
+    _stage.move(finger, position);
+    waitFrames(1);
+}
+
+void Hand::release(int finger, std::optional<engine::Point> position) {
+    const engine::Point last = position.value_or(positionOf(finger));
+    _fingersDown.erase(finger);
+    _stage.move(finger, last);
+    _stage.release(finger, last);
+    waitFrames(1);
+}
+
+void Hand::tap(int finger, engine::Point position) {
+    press(finger, position);
+    release(finger);
+}
+
+void Hand::pressKey(engine::KeyCode key) {
+    _stage.pressKey(key);
+    waitFrames(1);
+}
+
+void Hand::type(const std::string& text) {
+    if (!_stage.focus())
+        throw std::runtime_error("No input has the focus");
+    _stage.typeText(text);
+    waitFrames(1);
+}
+
+engine::Point& Hand::positionOf(int finger) {
+    const auto found = _fingersDown.find(finger);
+    if (found == _fingersDown.end())
+        throw std::runtime_error("That finger is not down");
+    return found->second;
+}
+
+} // namespace pilot
