@@ -1,6 +1,7 @@
 #include "core/Game.h"
 
 #include "android/db/AndroidDatabase.h"
+#include "core/AchievementService.h"
 #include "core/Assets.h"
 #include "core/ConfigProxy.h"
 #include "core/LocalKey.h"
@@ -64,6 +65,7 @@ void Game::onFirstAddedToStage() {
     _urlProxy = std::make_unique<URLProxy>();
     _fb = std::make_unique<FacebookService>(*this);
     _notifs = std::make_unique<NotificationService>(*this);
+    _achievements = std::make_unique<AchievementService>();
 
     setTransition(TRANSITION_SECONDS, engine::ease::cubicOut);
     skipNextTransition();

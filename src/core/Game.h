@@ -11,6 +11,7 @@ struct Kits;
 
 namespace quorvane {
 
+class AchievementService;
 class AndroidDatabase;
 class ChallengeCache;
 class ContactList;
@@ -53,6 +54,7 @@ public:
     /// These two read their files at the first use.
     ChallengeCache& challengeCache();
     ContactList& contactList();
+    AchievementService& achievements() { return *_achievements; }
     IQuorvaneDatabase& db();
     /// The same store with its maintenance operations.
     AndroidDatabase& database() { return _database; }
@@ -127,6 +129,7 @@ private:
     std::unique_ptr<NotificationService> _notifs;
     std::unique_ptr<ChallengeCache> _challengeCache;
     std::unique_ptr<ContactList> _contactList;
+    std::unique_ptr<AchievementService> _achievements;
 
     int _errorCounts = 0;
     bool _floxReady = false;

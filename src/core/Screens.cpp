@@ -1,6 +1,7 @@
 #include "core/Screens.h"
 
 #include "core/Game.h"
+#include "scene/AchievementScene.h"
 #include "scene/LoadingScene.h"
 #include "scene/LoadingScene2.h"
 
@@ -9,6 +10,7 @@ namespace quorvane {
 void registerStartupScreens(Game& game) {
     game.addScreen<LoadingScene2>({{Scene::COMPLETE, "LoginScene"}});
     game.addScreen<LoadingScene>();
+    game.addScreen<AchievementScene>();
 }
 
 } // namespace quorvane

@@ -1,5 +1,6 @@
 #include "scene/LoadingScene2.h"
 
+#include "core/AchievementService.h"
 #include "core/Assets.h"
 #include "core/ConfigProxy.h"
 #include "core/Localization.h"
@@ -78,6 +79,7 @@ void LoadingScene2::handOver() {
         game.urlProxy().load(game);
         game.nativeInterface().initialize();
         game.notifs().init();
+        game.achievements().load(game.assets());
     } catch (const std::exception& error) {
         // Without its services the game could only stay on this screen for ever.
         return engine::runtime().fail(error.what());

@@ -19,6 +19,9 @@ public:
     int baseW() const { return _baseW; }
     int baseH() const { return _baseH; }
 
+    /// Once drawn: scales it and puts the middle of the base figure on a point of the parent, whatever it wears.
+    void standAt(engine::Point middle, double scale);
+
     /// Slide to the previous or the next item that the current player may wear.
     void shiftLeft(AvatarConfig::Part part) { shift(part, -1); }
     void shiftRight(AvatarConfig::Part part) { shift(part, 1); }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/display/Container.h"
+
+namespace quorvane {
+
+struct AchievementData;
+
+/// One achievement as a row: its belt, title and description, and a bar of the way to the next tier. It fades in from
+/// the record's alpha. The achievements screen lists these, and the dialog of a new tier shows one.
+class AchievementRenderer final : public engine::Panel {
+public:
+    AchievementRenderer(const AchievementData& achievement, double width);
+
+private:
+    void addTexts(const AchievementData& achievement, const engine::Rect& area);
+    void addProgressLine(const AchievementData& achievement, const engine::Rect& area);
+    void fadeInFrom(double alpha);
+};
+
+} // namespace quorvane
