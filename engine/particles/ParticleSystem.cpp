@@ -3,11 +3,6 @@
 #include <cmath>
 
 namespace engine {
-namespace {
-
-constexpr double STEP_SECONDS = 1.0 / 60;
-
-} // namespace
 
 ParticleSystem::ParticleSystem(Texture texture, double rate, int initialCapacity, int maxCapacity)
     : emissionRate(rate), _texture(std::move(texture)), _maxCapacity(static_cast<std::size_t>(maxCapacity)) {
@@ -16,9 +11,8 @@ ParticleSystem::ParticleSystem(Texture texture, double rate, int initialCapacity
     _pool.reserve(static_cast<std::size_t>(initialCapacity));
     setTouchable(false);
     onEnterFrame([this](double seconds) {
-        // Rounding to the nearest step keeps a display of about 60 Hz at exactly one step a frame.
-        for (_owedSeconds += seconds; _owedSeconds > STEP_SECONDS / 2; _owedSeconds -= STEP_SECONDS)
-            step(STEP_SECONDS);
+        for (int due = _steps.advance(seconds); due > 0; --due)
+            step(FixedSteps::STEP_SECONDS);
     });
 }
 

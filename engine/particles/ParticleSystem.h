@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/DisplayObject.h"
+#include "engine/motion/FixedSteps.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -58,7 +59,7 @@ private:
     std::size_t _maxCapacity;
     double _emissionSecondsLeft = 0;
     double _owedParticles = 0;
-    double _owedSeconds = 0;
+    FixedSteps _steps;
 };
 
 } // namespace engine

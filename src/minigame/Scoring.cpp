@@ -28,10 +28,10 @@ int starsForTime(const CtMiniGame& game, double seconds) {
     return 1 + (seconds < limits.twoStarsBelowSeconds) + (seconds < limits.threeStarsBelowSeconds);
 }
 
-int countWonMiniGames(const std::map<int, double>& bestTimes) {
+int countWonMiniGames(std::span<const std::optional<double>> bestTimes) {
     return static_cast<int>(std::ranges::count_if(CtMiniGame::values(), [&](const CtMiniGame* game) {
-        const auto best = bestTimes.find(game->ct_mini_game_id);
-        return best != bestTimes.end() && starsForTime(*game, best->second) == MAX_MINIGAME_STARS;
+        const std::optional<double>& best = bestTimes[game->ct_mini_game_id];
+        return best && starsForTime(*game, *best) == MAX_MINIGAME_STARS;
     }));
 }
 

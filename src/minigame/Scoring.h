@@ -2,7 +2,8 @@
 
 #include "minigame/CtMiniGame.h"
 
-#include <map>
+#include <optional>
+#include <span>
 #include <string>
 
 namespace quorvane {
@@ -12,8 +13,8 @@ inline constexpr int MAX_MINIGAME_STARS = 3;
 /// 1 to 3. A time exactly on a limit earns the lower count.
 int starsForTime(const CtMiniGame& game, double seconds);
 
-/// How many games have a best time worth three stars; `bestTimes` is keyed by the games' ids.
-int countWonMiniGames(const std::map<int, double>& bestTimes);
+/// How many games have a best time worth three stars; `bestTimes` is indexed by the games' ids.
+int countWonMiniGames(std::span<const std::optional<double>> bestTimes);
 
 /// Rounded to tenths, without a trailing zero: "12.3s", "12s".
 std::string formatTenths(double seconds);

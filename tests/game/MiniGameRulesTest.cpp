@@ -27,8 +27,9 @@ TEST(MiniGameScoring, ATimeOnALimitEarnsTheLowerStarCount) {
         EXPECT_EQ(starsForTime(*game, three), 2);
         EXPECT_EQ(starsForTime(*game, three - 0.01), 3);
     }
-    EXPECT_EQ(countWonMiniGames({{1, 10.0}, {2, 14.9}, {3, 11.0}, {4, 10.9}}), 3);
-    EXPECT_EQ(countWonMiniGames({{3, 5.0}}), 1);
+    using BestTimes = std::vector<std::optional<double>>;
+    EXPECT_EQ(countWonMiniGames(BestTimes{{}, 10.0, 14.9, 11.0, 10.9}), 3);
+    EXPECT_EQ(countWonMiniGames(BestTimes{{}, {}, {}, 5.0, {}}), 1);
 }
 
 TEST(MiniGameScoring, TimesAreWrittenWithoutTrailingZeros) {

@@ -1,6 +1,6 @@
 #include "minigame/games/matchsame/Deal.h"
 
-#include "minigame/TileColors.h"
+#include "minigame/Palette.h"
 
 #include <algorithm>
 #include <numeric>
@@ -13,7 +13,7 @@ constexpr double COIN_CHANCE_PER_SLOT = 0.08;
 constexpr int DISTRACTOR_SHAPES = Deal::SHAPES - 1;
 
 engine::Color drawColor(engine::Random& random) {
-    return TILE_COLORS[random.below(TILE_COLORS.size())];
+    return palette::TILES[random.below(palette::TILES.size())];
 }
 
 Tile drawDistractor(engine::Random& random, const Deal::Card& upper) {
