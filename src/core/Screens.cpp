@@ -4,12 +4,14 @@
 #include "scene/AchievementScene.h"
 #include "scene/LoadingScene.h"
 #include "scene/LoadingScene2.h"
+#include "scene/LoginScene.h"
 
 namespace quorvane {
 
 void registerStartupScreens(Game& game) {
-    game.addScreen<LoadingScene2>({{Scene::COMPLETE, "LoginScene"}});
+    game.addScreen<LoadingScene2>({{Scene::COMPLETE, LoginScene::NAME}});
     game.addScreen<LoadingScene>();
+    game.addScreen<LoginScene>();
     game.addScreen<AchievementScene>();
 }
 

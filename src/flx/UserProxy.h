@@ -54,6 +54,7 @@ public:
 
 private:
     void saveBeforeLogin(std::function<void()> login);
+    kits::Backend::Failed reportingFailure();
     void onLoggedIn();
 
     Game& _game;

@@ -8,6 +8,8 @@
 
 namespace quorvane {
 
+class Game;
+
 /// One operation for each call of the game server. Every call returns at once, has a timeout of its own, is never
 /// retried, and ends in exactly one of its two callbacks. A call goes on when the owner of its callbacks is disposed.
 class ModelService : public engine::Owner {
@@ -18,7 +20,7 @@ public:
     using Failure = engine::Callback<const FaultReason&>;
     using OptionalText = std::optional<std::string>;
 
-    explicit ModelService(Game& game) : _game(game), _rest(game) {}
+    explicit ModelService(Game& game) : _game(game) {}
 
     void getAllPacks(Success<std::vector<PackPtr>> success, Failure failure = {});
     /// `since` is the Unix time of the pack's last update, 0 for never.
@@ -74,7 +76,7 @@ private:
 
     void get(const std::string& path, const engine::http::Fields& query, const ResponderPtr& responder,
              double timeoutSeconds = DEFAULT_TIMEOUT_SECONDS);
-    void post(const std::string& path, std::string body, const ResponderPtr& responder);
+    void post(const std::string& path, std::string content, const ResponderPtr& responder);
     void limitTime(engine::http::Call call, const ResponderPtr& responder, double timeoutSeconds);
 
     /// Responders for any JSON reply: one hands on what `pick` finds in it, the other only that it came.

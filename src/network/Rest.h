@@ -5,15 +5,11 @@
 
 namespace quorvane {
 
-class Game;
-
 /// The one HTTP client of the game server. It hands each request's outcome to that request's responder, and remembers
 /// the latest request so that it can be cancelled and named in an error report. A closed request reports nothing.
 class Rest : public engine::Owner {
 public:
     using ResponderPtr = std::shared_ptr<IResponder>;
-
-    explicit Rest(Game& game) : _game(game) {}
 
     engine::http::Call doRestCallGet(const std::string& path, ResponderPtr responder,
                                      const engine::http::Fields& query = {});
@@ -27,7 +23,6 @@ public:
 private:
     engine::http::Call doRest(engine::http::Request request, ResponderPtr responder);
 
-    Game& _game;
     engine::http::Client _client;
     engine::http::Call _lastCall;
     std::string _lastUrl;

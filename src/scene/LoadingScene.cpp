@@ -10,6 +10,7 @@
 #include "multiplayer/NotificationService.h"
 #include "nat/INative.h"
 #include "part/announcement/SmallInfoAnnouncement.h"
+#include "scene/UpdateScene.h"
 #include "theme/QuorvaneTheme.h"
 #include "utils/QuorUtils.h"
 
@@ -77,7 +78,10 @@ void LoadingScene::handOver() {
         game.notifs().tryRegisterToken();
         SmallInfoAnnouncement::toast(Game::text(LocalKey::LOGIN_SUCCESSFUL));
     }
-    game.showScreen(isUpdateDue() ? "UpdateScene" : "TitleScene");
+    if (isUpdateDue())
+        game.show<UpdateScene>();
+    else
+        game.showScreen("TitleScene");
 }
 
 bool LoadingScene::isUpdateDue() const {

@@ -36,6 +36,7 @@ struct AssetList {
     static inline const AssetListItem BARON_FONT_PNG{Key::fontBaronPng, FONT_TYPE};
     static inline const AssetListItem THIRSTY_ROUGH_FONT_FNT{Key::fontThirstyRoughFnt, FONT_TYPE};
     static inline const AssetListItem THIRSTY_ROUGH_FONT_PNG{Key::fontThirstyRoughPng, FONT_TYPE};
+    static inline const AssetListItem CLOSE_IMAGE{"close.png", NO_SCALE_TYPE};
     static inline const AssetListItem WAIT_IMAGE_ATLAS_1024{Key::waitImage1024, NO_SCALE_TYPE};
     static inline const AssetListItem WAIT_IMAGE_ATLAS_512{Key::waitImage512, NO_SCALE_TYPE};
 };

@@ -1,0 +1,44 @@
+#include "net/loader/LocalCacheLoader.h"
+
+#include "engine/render/Bitmap.h"
+#include "engine/runtime/Files.h"
+#include "engine/runtime/Runtime.h"
+#include "net/loader/LocalCacheSettings.h"
+
+namespace quorvane {
+namespace {
+
+/// Nothing when the picture has to come from the network.
+std::optional<std::filesystem::path> localFile(const std::string& url) {
+    if (!url.starts_with("http"))
+        return engine::runtime().directories().application / url;
+    const auto copy = LocalCacheSettings::encode(url);
+    if (std::error_code error; copy && exists(LocalCacheSettings::workingDirectory() / *copy, error))
+        return LocalCacheSettings::workingDirectory() / *copy;
+    return std::nullopt;
+}
+
+} // namespace
+
+void LocalCacheLoader::load(const std::string& url, Loaded loaded, engine::Callback<> failed) {
+    if (const auto file = localFile(url))
+        return decode([file] { return engine::readFile(*file).value_or(""); }, loaded, failed);
+
+    const auto onResponse = [this, loaded, failed](const engine::http::Response& response) {
+        if (response.isSuccess())
+            decode([bytes = response.body] { return bytes; }, loaded, failed);
+        else
+            failed();
+    };
+    _client.send({.url = url, .followRedirects = true}, {*this, onResponse}, {*this, [failed] { failed(); }});
+}
+
+void LocalCacheLoader::decode(std::function<std::string()> fetchBytes, Loaded loaded, engine::Callback<> failed) {
+    _decoder.run([fetchBytes = std::move(fetchBytes), loaded, failed]() -> std::function<void()> {
+        return [bitmap = engine::Bitmap::decode(fetchBytes()), loaded, failed]() mutable {
+            bitmap ? loaded(engine::Texture::fromBitmap(std::move(*bitmap))) : failed();
+        };
+    });
+}
+
+} // namespace quorvane

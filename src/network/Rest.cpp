@@ -1,0 +1,47 @@
+#include "network/Rest.h"
+
+#include "core/Game.h"
+#include "core/Localization.h"
+#include "network/URLProxy.h"
+
+namespace quorvane {
+
+using engine::http::Call;
+
+Call Rest::doRestCallGet(const std::string& path, ResponderPtr responder, const engine::http::Fields& query) {
+    return doRest({.url = engine::http::withQuery(URLProxy::BASE_URL + path, query)}, std::move(responder));
+}
+
+Call Rest::doRestPostJson(const std::string& path, ResponderPtr responder, std::string body) {
+    return doRest({.method = "POST",
+                   .url = URLProxy::BASE_URL + path,
+                   .headers = {{"Content-Type", "application/json"},
+                               {"X-App-Version", Game::APP_VERSION},
+                               {"X-Api-Token", Game::cfg("apiToken")},
+                               {"X-Lang", Localization::getServerLangID()}},
+                   .body = std::move(body)},
+                  std::move(responder));
+}
+
+void Rest::cancelLastCall() {
+    std::exchange(_lastCall, {}).close();
+}
+
+Call Rest::doRest(engine::http::Request request, ResponderPtr responder) {
+    if (URLProxy::BASE_URL.empty())
+        throw std::logic_error("Url must not be null");
+
+    const auto onResponse = [responder](const engine::http::Response& response) {
+        if (response.isSuccess())
+            responder->result(response.body);
+        else
+            responder->fault({FaultReason::Kind::Http, "HTTP " + std::to_string(response.status), response.status});
+    };
+    const auto onError = [responder](const std::string& text) { responder->fault({FaultReason::Kind::Io, text}); };
+
+    _lastUrl = request.url;
+    _lastCall = _client.send(std::move(request), {*this, onResponse}, {*this, onError});
+    return _lastCall;
+}
+
+} // namespace quorvane
