@@ -5,6 +5,7 @@
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "engine/motion/Tween.h"
+#include "engine/text/TextField.h"
 #include "part/SButton.h"
 #include "theme/QuorvaneTheme.h"
 
@@ -20,6 +21,9 @@ constexpr double APPEAR_SECONDS = 0.5;
 constexpr double DISAPPEAR_SECONDS = 0.2;
 constexpr double OVERLAY_ALPHA = 0.4;
 constexpr double BACKGROUND_CORNER_RATIO = 0.45;
+// Design lengths.
+constexpr double TITLE_HEIGHT = 150;
+constexpr Point TITLE_INSET{140, 24};
 
 } // namespace
 
@@ -65,7 +69,8 @@ void BaseDialog::draw() {
 }
 
 void BaseDialog::drawBackground() {
-    background = &add<SlicedImage>(assets.getScale9Texture(Key::skin9_dialog_back, BACKGROUND_CORNER_RATIO), setW, setH);
+    background =
+        &add<SlicedImage>(assets.getScale9Texture(Key::skin9_dialog_back, BACKGROUND_CORNER_RATIO), setW, setH);
 }
 
 void BaseDialog::drawCloseBtn() {
@@ -77,6 +82,16 @@ void BaseDialog::drawCloseBtn() {
         if (!_isDisappearing)
             close();
     });
+}
+
+double BaseDialog::drawTitle(const std::string& title) {
+    const Point inset{TITLE_INSET.x * Assets::gfxScale, TITLE_INSET.y * Assets::gfxScale};
+    const double bottom = std::trunc(TITLE_HEIGHT * Assets::gfxScale);
+    auto& field = add<TextField>(setW - 2 * inset.x, bottom - inset.y, title,
+                                 QuorvaneTheme::semibold(QuorvaneTheme::mediumFontSize));
+    field.setPosition(inset);
+    field.setTouchable(false);
+    return bottom;
 }
 
 void BaseDialog::takeBackKey(std::function<void()> handler) {

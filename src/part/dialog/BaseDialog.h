@@ -45,6 +45,8 @@ protected:
     virtual void draw();
     void drawBackground();
     void drawCloseBtn();
+    /// A heading along the top edge, clear of the close button. Returns the y of its lower edge.
+    double drawTitle(const std::string& title);
     /// What the close button and a tap on the veil do.
     virtual void close() { disappear(); }
     /// Runs when the dialog has faded away, and disposes it.
