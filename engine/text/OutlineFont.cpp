@@ -23,6 +23,9 @@ constexpr double LARGEST_PIXEL_SIZE = 300;
 /// How much wider than its plain form a bold stroke is, at size 1.
 constexpr double BOLD_EXTRA_WIDTH = 0.012;
 
+/// Most of the gap between lines goes above the letters, where the accents of capitals need it.
+constexpr double LINE_GAP_SHARE_ABOVE = 0.75;
+
 /// Without ligatures the caret can stand between any two letters.
 constexpr std::array<hb_feature_t, 2> FEATURES{{{HB_TAG('l', 'i', 'g', 'a'), 0, 0, HB_FEATURE_GLOBAL_END},
                                                 {HB_TAG('c', 'l', 'i', 'g'), 0, 0, HB_FEATURE_GLOBAL_END}}};
@@ -59,11 +62,13 @@ OutlineFont::OutlineFont(const std::string& file, std::shared_ptr<GlyphAtlas> at
 OutlineFont::~OutlineFont() = default;
 
 double OutlineFont::lineHeight() const {
-    return (_face->outlines->ascender - _face->outlines->descender) * _face->perUnit();
+    return _face->outlines->height * _face->perUnit();
 }
 
 double OutlineFont::ascent() const {
-    return _face->outlines->ascender * _face->perUnit();
+    const FT_FaceRec& face = *_face->outlines;
+    const int gap = face.height - face.ascender + face.descender;
+    return (face.ascender + gap * LINE_GAP_SHARE_ABOVE) * _face->perUnit();
 }
 
 std::vector<ShapedGlyph> OutlineFont::shape(std::u32string_view text, bool bold) const {
@@ -82,7 +87,8 @@ std::vector<ShapedGlyph> OutlineFont::shape(std::u32string_view text, bool bold)
     std::vector<ShapedGlyph> glyphs;
     glyphs.reserve(count);
     for (unsigned i = 0; i < count; ++i)
-        glyphs.push_back({infos[i].codepoint, static_cast<int>(infos[i].cluster),
+        glyphs.push_back({infos[i].codepoint,
+                          static_cast<int>(infos[i].cluster),
                           places[i].x_advance * perUnit + (bold ? BOLD_EXTRA_WIDTH : 0),
                           {places[i].x_offset * perUnit, -places[i].y_offset * perUnit}});
     return glyphs;
@@ -93,7 +99,8 @@ std::optional<GlyphPicture> OutlineFont::picture(std::uint32_t glyph, double pix
     const double steps = pixelSize <= LARGEST_SUBPIXEL_SIZE ? SUBPIXEL_STEPS : 1;
     const double x = std::round(pen.x * steps) / steps;
     const Point origin{std::floor(x), std::round(pen.y)};
-    const GlyphAtlas::Key key{_number, glyph, static_cast<int>(std::lround(pixelSize / enlargement * SIZE_STEPS_PER_PIXEL)),
+    const GlyphAtlas::Key key{_number, glyph,
+                              static_cast<int>(std::lround(pixelSize / enlargement * SIZE_STEPS_PER_PIXEL)),
                               static_cast<int>(std::lround((x - origin.x) * SUBPIXEL_STEPS)), bold};
 
     const GlyphPicture* known = _atlas->find(key);
@@ -106,7 +113,8 @@ std::optional<GlyphPicture> OutlineFont::picture(std::uint32_t glyph, double pix
 GlyphAtlas::Coverage OutlineFont::rasterise(const GlyphAtlas::Key& key) {
     FT_Face face = _face->outlines;
     const int size = key.sizeSteps * FREETYPE_UNITS / SIZE_STEPS_PER_PIXEL;
-    if (FT_Set_Char_Size(face, 0, size, 0, 0) != 0 || FT_Load_Glyph(face, key.glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+    if (FT_Set_Char_Size(face, 0, size, 0, 0) != 0 ||
+        FT_Load_Glyph(face, key.glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
         return {};
     if (key.bold)
         FT_Outline_EmboldenXY(&face->glyph->outline, std::lround(size * BOLD_EXTRA_WIDTH), 0);
@@ -114,7 +122,9 @@ GlyphAtlas::Coverage OutlineFont::rasterise(const GlyphAtlas::Key& key) {
     if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0)
         return {};
     const FT_Bitmap& bitmap = face->glyph->bitmap;
-    return {bitmap.buffer, bitmap.pitch, {static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows)},
+    return {bitmap.buffer,
+            bitmap.pitch,
+            {static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows)},
             {1.0 * face->glyph->bitmap_left, -1.0 * face->glyph->bitmap_top}};
 }
 
