@@ -15,6 +15,7 @@ class Container;
 struct NodeInfo {
     std::optional<std::string> text;
     std::optional<std::string> texture;
+    std::optional<Color> tint;
     std::optional<bool> enabled;
     std::optional<bool> clipped;
 };

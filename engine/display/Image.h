@@ -20,7 +20,7 @@ public:
     void setColor(Color color) { _color = color; }
 
     Rect localBounds() const override { return {0, 0, _texture.width(), _texture.height()}; }
-    void describe(NodeInfo& info) const override { info.texture = _texture.name(); }
+    void describe(NodeInfo& info) const override;
 
 protected:
     void draw(Painter& painter, const DrawState& state) override;

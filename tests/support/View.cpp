@@ -85,6 +85,7 @@ View::View(const nlohmann::json& answer)
                   .alpha = entry["alpha"],
                   .name = entry.value("name", ""),
                   .texture = entry.value("texture", ""),
+                  .tint = entry.value("tint", 0xFFFFFFu),
                   .enabled = entry.value("enabled", true),
                   .clipped = entry.value("clipped", false)};
         if (entry.contains("text"))

@@ -24,6 +24,7 @@ struct Node {
     std::string name;
     std::optional<std::string> text;
     std::string texture;
+    engine::Color tint = 0xFFFFFF;
     bool enabled = true;
     bool clipped = false;
 

@@ -83,6 +83,8 @@ nlohmann::json describe(const Node& node, engine::Stage& stage) {
         entry["text"] = *info.text;
     if (info.texture)
         entry["texture"] = *info.texture;
+    if (info.tint)
+        entry["tint"] = *info.tint;
     if (info.enabled)
         entry["enabled"] = *info.enabled;
     if (info.clipped)
