@@ -36,7 +36,7 @@ protected:
     }
 
     const std::filesystem::path folder = testing::TempDir() + "quorvane-stage-" + std::to_string(getpid());
-    Runtime clock{{.dataDir = folder, .virtualClockStart = 1'700'000'000}};
+    Runtime clock{{.dataDir = folder, .virtualClockStart = 1'700'000'000, .dotsPerInch = 440}};
     Stage screen{1080, 1920};
     Container& root = screen.content();
 };

@@ -1,0 +1,141 @@
+#include "QuorvaneAndroid.h"
+#include "core/ConfigProxy.h"
+#include "core/LocalKey.h"
+#include "part/BubbleButton.h"
+#include "part/SButton.h"
+#include "part/announcement/SmallInfoAnnouncement.h"
+#include "part/dialog/YesNoDialog.h"
+#include "part/help/HelpHint.h"
+#include "scene/Scene.h"
+#include "tests/engine/StageTest.h"
+
+using namespace engine;
+
+namespace quorvane {
+namespace {
+
+struct BlankScene final : Scene {
+    static constexpr const char* NAME = "BlankScene";
+    static constexpr int ID = 99;
+
+    void initScene() override {
+        setBackHandler([this] { ++backPresses; });
+    }
+
+    int backPresses = 0;
+};
+
+/// The real game, started as far as the title menu and then shown a screen with nothing on it.
+class UiKit : public StageTest {
+protected:
+    void SetUp() override {
+        for (int frame = 0; frame < 600 && game.activeScreenName() != "LoginScene"; ++frame)
+            run(1.0 / 60);
+        game.showScreen("LoadingScene");
+        run(3);
+        scene = &game.show<BlankScene>();
+        run(1);
+    }
+
+    void TearDown() override { EXPECT_EQ(clock.uncaughtErrorCount(), expectedErrors); }
+
+    QuorvaneAndroid app{screen, {.serverUrl = "http://127.0.0.1:1", .configOverrides = {{"timeOutSec", "5"}}}};
+    Game& game = Game::getInstance();
+    BlankScene* scene = nullptr;
+    int expectedErrors = 0;
+};
+
+TEST_F(UiKit, ConfigurationTextsAndOneTimeFlags) {
+    EXPECT_EQ(game.config().getNumber("timeOutSec"), 5);
+    EXPECT_EQ(Game::cfg("numGamesBetweenAds"), "3");
+    EXPECT_THROW(Game::cfg("nonsense"), std::runtime_error);
+    EXPECT_EQ(Game::text(LocalKey::PLEASE_WAIT), "Čekejte prosím");
+    EXPECT_EQ(Game::text("nonsense"), "!#nonsense");
+
+    EXPECT_TRUE(game.once<BlankScene>(2, true));
+    EXPECT_TRUE(game.once<BlankScene>(2));
+    EXPECT_FALSE(game.once<BlankScene>(2));
+    EXPECT_NE(readFile(folder / "QuorvanePrefs.json")->find("Bl99n2"), std::string::npos);
+}
+
+TEST_F(UiKit, AQuestionIgnoresItsVeilAnswersOnceAndGivesTheBackKeyBack) {
+    auto& dialog = scene->showDialog<YesNoDialog>(450, "Really?", game.assets());
+    std::string answers;
+    dialog.on(YesNoDialog::EVENT_YES, *scene, [&] { answers += "yes "; });
+    dialog.on(YesNoDialog::EVENT_NO, *scene, [&] { answers += "no "; });
+    run(1);
+    const Point tick = dialog.childAt(2).stageBounds().center();
+    tap({10, 10});
+    screen.pressKey(KeyCode::Back);
+    tap(tick);
+    screen.pressKey(KeyCode::Back);
+    run(0.25);
+
+    EXPECT_EQ(answers, "no ");
+    EXPECT_EQ(scene->backPresses, 1);
+    EXPECT_EQ(scene->numChildren(), 0);
+}
+
+TEST_F(UiKit, AnErrorWordsABrokenConnectionAndClosesSilentlyOnItsVeil) {
+    ErrorDialog& dialog = scene->showError("Error 7: Stream Error at /packs");
+    EXPECT_EQ(dialog.text(), Game::text(LocalKey::SERVER_CONNECTION_FAILED));
+    dialog.on(ErrorDialog::COMPLETE, *scene, [] { ADD_FAILURE() << "completed"; });
+    run(1);
+    EXPECT_EQ(dialog.y(), 735);
+    tap({10, 10});
+    run(0.25);
+    EXPECT_EQ(scene->numChildren(), 0);
+}
+
+TEST_F(UiKit, TheWaitIndicatorCanComeBackWhileTheOldOneFades) {
+    scene->showWait();
+    scene->showWait();
+    scene->clearWait();
+    scene->showWait();
+    run(1);
+    EXPECT_EQ(scene->numChildren(), 2);
+    scene->clearWait();
+    run(0.25);
+    EXPECT_FALSE(scene->isWaiting());
+}
+
+TEST_F(UiKit, OnlyTheFirstThreeUncaughtErrorsAreShown) {
+    expectedErrors = 4;
+    for (int i = 0; i < expectedErrors; ++i)
+        delayedCall(game, 0, [] { throw std::runtime_error("broken"); });
+    run(1);
+    EXPECT_EQ(std::ranges::count_if(root.children(), [](auto* child) { return dynamic_cast<ErrorDialog*>(child); }), 3);
+}
+
+TEST_F(UiKit, ToastsStackAndFreeTheirRoom) {
+    const Ref<Announcement> first = root.add<SmallInfoAnnouncement>("one");
+    const Ref<Announcement> second = root.add<SmallInfoAnnouncement>("two");
+    run(1.5);
+    EXPECT_EQ(second->y(), first->height());
+    run(2.25);
+    EXPECT_FALSE(first || second);
+    const Ref<Announcement> third = root.add<SmallInfoAnnouncement>("three");
+    run(1.5);
+    EXPECT_EQ(third->y(), 0);
+}
+
+TEST_F(UiKit, AHintLetsTouchesThroughItsHoleOnly) {
+    auto bubble = std::make_unique<BubbleButton>(300, 200, "Play");
+    bubble->setPosition(500, 300);
+    std::string heard;
+    scene->addChild(std::move(bubble)).on(BubbleButton::TRIGGERED, *scene, [&] { heard += "button "; });
+    HelpHint::showHint(*scene, "Tap here", {350, 200, 150, 200}).on(HelpHint::HINT_OVER, *scene, [&] {
+        heard += "hint ";
+        HelpHint::disappearCurrent();
+    });
+    run(1);
+    tap({450, 300});
+    tap({550, 300});
+    run(0.5);
+    drag({550, 300}, {550, 900});
+    tap({550, 300});
+    EXPECT_EQ(heard, "button hint button ");
+}
+
+} // namespace
+} // namespace quorvane
