@@ -2,9 +2,12 @@
 
 #include "core/Game.h"
 #include "scene/AchievementScene.h"
+#include "scene/CoinsScene.h"
+#include "scene/CreateGameScene.h"
 #include "scene/LoadingScene.h"
 #include "scene/LoadingScene2.h"
 #include "scene/LoginScene.h"
+#include "scene/TitleScene.h"
 
 namespace quorvane {
 
@@ -12,6 +15,9 @@ void registerStartupScreens(Game& game) {
     game.addScreen<LoadingScene2>({{Scene::COMPLETE, LoginScene::NAME}});
     game.addScreen<LoadingScene>();
     game.addScreen<LoginScene>();
+    game.addScreen<TitleScene>();
+    game.addScreen<CreateGameScene>();
+    game.addScreen<CoinsScene>();
     game.addScreen<AchievementScene>();
 }
 
