@@ -4,6 +4,7 @@
 #include "scene/AchievementScene.h"
 #include "scene/CoinsScene.h"
 #include "scene/CreateGameScene.h"
+#include "scene/EndGameScene.h"
 #include "scene/LoadingScene.h"
 #include "scene/LoadingScene2.h"
 #include "scene/LoginScene.h"
@@ -19,6 +20,7 @@ void registerStartupScreens(Game& game) {
     game.addScreen<CreateGameScene>();
     game.addScreen<CoinsScene>();
     game.addScreen<AchievementScene>();
+    game.addScreen<EndGameScene>();
 }
 
 } // namespace quorvane

@@ -11,6 +11,8 @@ public:
     QuorvaneTheme() = delete;
 
     static constexpr engine::Color DARK_TEXT_COLOR = 0x686868;
+    /// The outline colour of the drawings, for lettering that stands on one.
+    static constexpr engine::Color INK_COLOR = 0x2B2B33;
     static constexpr engine::Color BACKGROUND_COLOR = 0x8BDCCE;
 
     /// Set by Assets.

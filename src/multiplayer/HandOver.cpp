@@ -1,0 +1,104 @@
+#include "multiplayer/HandOver.h"
+
+#include "core/Game.h"
+#include "db/IQuorvaneDatabase.h"
+#include "flx/UserProxy.h"
+#include "multiplayer/ChallangeState.h"
+#include "multiplayer/ChallengeCache.h"
+#include "multiplayer/NotificationService.h"
+#include "network/ModelService.h"
+#include "utils/QuorUtils.h"
+
+namespace quorvane {
+namespace {
+
+constexpr int MAX_RETRIES = 2;
+
+void warnAboutGaps(kits::Backend& backend, const GamePackage& round) {
+    if (round.questions.empty())
+        backend.logWarning("progress.gamePackage.questions null");
+    if (!round.helpGame)
+        backend.logWarning("progress.gamePackage helpGame null");
+}
+
+} // namespace
+
+HandOver::HandOver(Game& game, ChallangeContext& context, const GameProgress& progress)
+    : _game(game), _context(context), _record(recordToSend()) {
+    warnAboutGaps(game.backend(), progress.gamePackage);
+    _record->player = game.userProxy().id();
+    _record->questions = progress.gamePackage.questionIds();
+    _record->answers = progress.answers;
+    _record->helpId = progress.gamePackage.helpId;
+    ++_record->numRounds;
+}
+
+ChallengePtr HandOver::recordToSend() const {
+    const std::string floxId = _context.challange()->floxId.value_or("");
+    if (floxId.size() > 1) {
+        if (const ChallengePtr cached = ChallengeCache::getInstance().getChallenge(floxId))
+            return std::make_shared<Challenge>(*cached);
+        _game.backend().logWarning("Challenge not found:" + floxId);
+    }
+    auto record = std::make_shared<Challenge>();
+    record->week = QuorUtils::getWeek(QuorUtils::getUnixTime());
+    return record;
+}
+
+void HandOver::send(const std::optional<std::string>& message, engine::Callback<> done, kits::Backend::Failed failed) {
+    _done = std::move(done);
+    _failed = std::move(failed);
+    if (message)
+        _record->message = message;
+    _record->ownerId = _context.challange()->opponentId.value_or("");
+    _record->flipScore();
+    save();
+}
+
+void HandOver::save() {
+    _game.backend().save(*_record, {*this, [this] { saveComplete(); }},
+                         {*this, [this](const kits::BackendError& error) { saveFailed(error); }});
+}
+
+void HandOver::saveComplete() {
+    _context.challange()->lastUpdateAt = QuorUtils::getUnixTime();
+    storeAsSent();
+    _game.notifs().sendChallangeNotification(_record->ownerId, true);
+    _game.backend().logEvent("Challenge sent");
+}
+
+void HandOver::saveFailed(const kits::BackendError& error) {
+    if (_saveAttemps < MAX_RETRIES) {
+        ++_saveAttemps;
+        save();
+    } else if (error.status == kits::BackendError::FORBIDDEN) {
+        // The opponent holds the record already: an earlier save went through and only its reply was lost.
+        storeAsSent();
+    } else {
+        _failed(error);
+    }
+}
+
+void HandOver::storeAsSent() {
+    _game.modelService().postPlayerUpdate(_record->ownerId, true);
+
+    ChallengeCache& cache = ChallengeCache::getInstance();
+    cache.addCache({_record});
+    cache.save();
+    _context.floxChallange = _record;
+
+    const ChallangePtr& row = _context.challange();
+    row->floxId = _record->id;
+    row->state = ChallangeState::WAITING;
+    row->setQuestionsA(_record->questions);
+    row->setAnswersA(_record->answers);
+    if (row->id > 0) {
+        _game.db().updateChallange(row, _done);
+        return;
+    }
+    _game.db().addChallange(row, {*this, [this] { _done(); }});
+    // The opponent is about to look up this player's name and avatar.
+    _game.userProxy().currentUser().saveQueued();
+}
+
+} // namespace quorvane

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/display/Container.h"
+#include "engine/motion/Timeline.h"
+#include "game/Bout.h"
+#include "game/GamePackage.h"
+#include "scene/ending/TimeDrag.h"
+
+namespace quorvane {
+
+class BoxingRing;
+class ScorePosters;
+
+/// Directs the match on one timeline, from the first card through the posters and the referee to the moment of the
+/// reward, and lets the player tap and drag through it. Its user adds what happens from that moment on.
+class MatchShow {
+public:
+    static constexpr const char* LABEL_CARD_NUM = "cardNum";
+    static constexpr const char* LABEL_REWARD = "reward";
+
+    /// Touches are taken on `screen`, with which the show ends.
+    explicit MatchShow(engine::Container& screen);
+
+    void fillTimeline(BoxingRing& ring, ScorePosters& posters, const GamePackage& round, const Bout& bout,
+                      const std::vector<int>& opponentAvatar);
+
+    engine::Timeline& timeline() { return _timeline; }
+    /// The time at which a card, counted from 1, starts to slide in; card 7 is the posters.
+    double cardTime(int number) const;
+    double rewardTime() const { return _timeline.labelTime(LABEL_REWARD); }
+    bool hasReachedReward() const { return _phase == Phase::RewardsBeforeCoin; }
+
+    void skipAllCards();
+    /// Leaves touches to somebody else, at normal speed.
+    void stopListening();
+
+private:
+    enum class Phase { Cards, RewardsBeforeCoin };
+
+    void touchHandler(const engine::TouchEvent& event);
+    void skipToNextCard();
+
+    engine::Container& _screen;
+    engine::Timeline _timeline;
+    TimeDrag _drag;
+    engine::Subscription _touches;
+    Phase _phase = Phase::Cards;
+};
+
+} // namespace quorvane
