@@ -17,6 +17,7 @@
 #include "part/dialog/SendToFriendDialog.h"
 #include "scene/ChallangesScene.h"
 #include "scene/CreateGameLoadScene.h"
+#include "scene/CreateGameScene.h"
 #include "scene/ending/AdGate.h"
 #include "scene/ending/BoxingRing.h"
 #include "scene/ending/Corner.h"
@@ -209,7 +210,7 @@ void EndGameScene::creditReward() {
 
 void EndGameScene::goToCreateGameScreen() {
     creditReward();
-    game.showScreen("CreateGameScene");
+    game.show<CreateGameScene>();
     showAdHandler(game);
 }
 
