@@ -2,14 +2,13 @@
 
 #include "core/Assets.h"
 #include "core/Key.h"
-#include "engine/display/Quad.h"
 #include "engine/motion/Tween.h"
 #include "engine/runtime/Runtime.h"
 #include "minigame/ArrowPad.h"
-#include "minigame/Palette.h"
 #include "minigame/games/catcher/BrainEmitter.h"
 #include "minigame/games/catcher/BrainShards.h"
 #include "minigame/games/catcher/CatchContainer.h"
+#include "minigame/games/catcher/Landscape.h"
 #include "minigame/games/catcher/WaterSplash.h"
 
 namespace quorvane {
@@ -26,19 +25,12 @@ constexpr double COIN_MIN_LIFT = 300;
 constexpr double COIN_MAX_LIFT = 1100;
 constexpr double COIN_HEIGHTS_PER_SECOND = 0.4;
 
-/// Each layer of the ground begins so far under the ground line and is covered by the next.
-constexpr std::array<std::pair<double, engine::Color>, 5> GROUND_LAYERS{{{-3, palette::OUTLINE},
-                                                                         {3, palette::GRASS},
-                                                                         {44, palette::GRASS_SHADE},
-                                                                         {60, palette::EARTH_SHADE},
-                                                                         {78, palette::EARTH}}};
-
 } // namespace
 
 void BrainCatcherGame::init(double width, double height, IGame& root) {
     BaseMiniGame::init(width, height, root);
     _groundY = GROUND_SHARE * setH;
-    drawGround();
+    _landscape = &add<Landscape>(setW, setH, _groundY, *assets);
     addArrows();
     _container = &add<CatchContainer>(CONTAINER_WIDTH_SHARE * setW, setW, _groundY, *assets);
     _emitter =
@@ -66,14 +58,6 @@ void BrainCatcherGame::start() {
         };
         _container->setHeldArrows(isHeld(*_leftArrow), isHeld(*_rightArrow));
     });
-}
-
-void BrainCatcherGame::drawGround() {
-    _ground = &add<engine::Container>();
-    for (const auto& [depth, color] : GROUND_LAYERS) {
-        const double top = _groundY + depth * Assets::gfxScale;
-        _ground->add<engine::Quad>(setW, setH - top, color).setY(top);
-    }
 }
 
 void BrainCatcherGame::addArrows() {
@@ -106,7 +90,7 @@ void BrainCatcherGame::brainOnGround(EmitItem& brain) {
     case Landing::Falling: return;
     case Landing::Caught: catchBrain(brain); break;
     case Landing::Missed:
-        _ground->adopt(brain);
+        _landscape->adopt(brain);
         brain.sink();
         break;
     case Landing::Shattered:

@@ -22,7 +22,6 @@ public:
 
 private:
     void start() override;
-    void drawGround();
     void addArrows();
     void offerCoin();
     void dropCoin(double seconds);
@@ -31,7 +30,7 @@ private:
     void finish();
 
     double _groundY = 0;
-    engine::Container* _ground = nullptr;
+    engine::Container* _landscape = nullptr;
     ArrowButton* _leftArrow = nullptr;
     ArrowButton* _rightArrow = nullptr;
     CatchContainer* _container = nullptr;

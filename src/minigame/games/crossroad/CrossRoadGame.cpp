@@ -6,6 +6,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/runtime/Runtime.h"
 #include "minigame/CornerText.h"
+#include "minigame/FinishFlag.h"
 #include "minigame/Scoring.h"
 #include "minigame/games/catcher/BrainShards.h"
 #include "minigame/games/crossroad/RoadView.h"
@@ -38,6 +39,7 @@ void CrossRoadGame::init(double width, double height, IGame& root) {
     _finishMarker->setScale(std::min(1.0, Assets::scaleFromSetWidth));
     const engine::Rect finish = _field->finishBox({_finishMarker->width(), _finishMarker->height()});
     _finishMarker->setPosition(finish.x, finish.y);
+    add<FinishFlag>(finish);
 
     _brain = &addImage(Key::maze_rider, _field->cellWidth);
     _brain->centerPivot();

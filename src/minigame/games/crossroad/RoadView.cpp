@@ -60,8 +60,7 @@ void RoadView::drawRoad(double top) {
 
     const double dashWidth = DASH.x * _field.cellWidth;
     for (double x = dashWidth / 2; x < _field.width; x += _field.cellWidth)
-        add<engine::Quad>(dashWidth, DASH.y * cell, palette::ROAD_MARKING)
-            .setPosition(x, top + (1 - DASH.y / 2) * cell);
+        add<engine::Quad>(dashWidth, DASH.y * cell, palette::WHITE).setPosition(x, top + (1 - DASH.y / 2) * cell);
 }
 
 void RoadView::drawBand(double top, double height, engine::Color color) {

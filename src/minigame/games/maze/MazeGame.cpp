@@ -6,6 +6,7 @@
 #include "engine/runtime/Runtime.h"
 #include "minigame/ArrowPad.h"
 #include "minigame/CornerText.h"
+#include "minigame/FinishFlag.h"
 #include "minigame/Scoring.h"
 #include "minigame/games/maze/MazeBoard.h"
 
@@ -26,7 +27,7 @@ void MazeGame::init(double width, double height, IGame& root) {
 }
 
 void MazeGame::prepare() {
-    addOnNode(Key::skin9_red_round, Maze::FINISH);
+    add<FinishFlag>(addOnNode(Key::skin9_red_round, Maze::FINISH).bounds());
     _brain = &addImage(Key::maze_rider, BRAIN_WIDTH_CELLS * _board->cellWidth());
     _brain->centerPivot();
     _brain->setPosition(_board->nodeBox(_node).center());
