@@ -1,0 +1,141 @@
+#include "network/ModelService.h"
+#include "db/vo/Ct_SubmittedStateVO.h"
+#include "network/responder/Responders.h"
+#include "tests/services/GameRig.h"
+
+using testing::ElementsAre;
+
+namespace quorvane {
+namespace {
+
+class ModelServiceTest : public GameRig {
+protected:
+    static ModelService& service() { return game().modelService(); }
+
+    /// Makes a call that has to succeed, and answers its value.
+    template <class Value, class... Parameters, class... Arguments>
+    Value ask(void (ModelService::*call)(Parameters...), const Arguments&... arguments) {
+        std::optional<Value> value;
+        (service().*call)(arguments..., into(value), unexpected());
+        run(0.1);
+        return value.value();
+    }
+
+    template <class... Parameters, class... Arguments>
+    void tell(void (ModelService::*call)(Parameters...), const Arguments&... arguments) {
+        bool done = false;
+        (service().*call)(arguments..., {*this, [&] { done = true; }}, unexpected());
+        run(0.1);
+        EXPECT_TRUE(done);
+    }
+
+    ModelService::Failure unexpected() {
+        return {*this,
+                [](const FaultReason& reason) { ADD_FAILURE() << service().lastUrl() << ": " << reason.message; }};
+    }
+};
+
+TEST_F(ModelServiceTest, TheCompanionServerUnderstandsTheCallsAboutQuestions) {
+    start();
+    const std::string me = user().id;
+    EXPECT_FALSE(ask<std::vector<PackPtr>>(&ModelService::getAllPacks).empty());
+    const QuestionVO known = ask<UpdateQResponse>(&ModelService::getUpdatedQuestionsFromPack, 7, 0).newQuestions.at(0);
+    EXPECT_EQ(*ask<std::vector<QuestionPtr>>(&ModelService::getQuestionBatch, std::vector{known.id}).at(0), known);
+    tell(&ModelService::postUsageLog, IQuorvaneDatabase::UsageLog({{known.id, 1}}));
+    tell(&ModelService::postUsageLog, std::nullopt);
+
+    QuestionSubmittedVO question{0, known.text, known.correctAnswer, "b & c", "d", "e", me, 1};
+    EXPECT_TRUE(ask<bool>(&ModelService::getSubmittedState));
+    EXPECT_THAT(ask<std::vector<std::string>>(&ModelService::getDuplicates, question), testing::Contains(*known.text));
+    const int submission = ask<int>(&ModelService::postSubmittedQuestion, question);
+    question.id = -1;
+    question.serverId = submission;
+    question.state = Ct_SubmittedStateVO::SEND.stateId;
+    EXPECT_THAT(ask<SubmittedList>(&ModelService::getAllUserSubmitted, me).submittedQuestions, ElementsAre(question));
+    EXPECT_EQ(ask<QuestionSubmittedVO>(&ModelService::getRandomSubmitted, "corrector").id, submission);
+    tell(&ModelService::postQuestionEval, submission, "rephrase", "corrector", "Better?");
+
+    const int report = ask<int>(&ModelService::postFlaggedQuestions,
+                                QuestionFlaggedVO{.text = "Typo", .questionId = known.id, .playerId = me, .type = 1});
+    EXPECT_EQ(ask<FlaggedList>(&ModelService::getAllUserFlagged, me).flaggedQuestions.at(0).serverId, report);
+}
+
+TEST_F(ModelServiceTest, TheCompanionServerUnderstandsTheCallsAboutPlayers) {
+    using Id = ModelService::OptionalText;
+    start();
+    const std::string me = user().id;
+    tell(&ModelService::postPlayerUpdate, me, true);
+    EXPECT_EQ(ask<PlayerInfo>(&ModelService::getPlayerInfo, me).waitingChallenges, true);
+    tell(&ModelService::postPlayerFacebook, me, "12345");
+    EXPECT_EQ(ask<Id>(&ModelService::getUserByFacebookId, "12345"), me);
+    EXPECT_EQ(ask<Id>(&ModelService::getRandomPlayer), std::nullopt);
+    tell(&ModelService::postNotifyUser, me, true);
+    tell(&ModelService::postPokeUser, me);
+}
+
+TEST_F(ModelServiceTest, AnIdStaysOneSegmentOfThePath) {
+    startScripted();
+    ask<PlayerInfo>(&ModelService::getPlayerInfo, "../packs?x=1#");
+    EXPECT_THAT(scripted.requests("/cz/players/."), ElementsAre("GET /cz/players/..%2Fpacks%3Fx%3D1%23"));
+}
+
+TEST_F(ModelServiceTest, EachCallHasItsOwnTimerAndACancelledOneHearsOnlyThat) {
+    startScripted();
+    scripted.answer("/cz/players/slow", ScriptedServer::HANG);
+    std::optional<FaultReason> slow, cancelled;
+    std::optional<bool> open;
+    service().getPlayerInfo("slow", {}, into(slow));
+    service().getSubmittedState(into(open), unexpected());
+    service().getUserByFacebookId("1", {*this, [] { ADD_FAILURE(); }}, into(cancelled));
+    service().cancelLastCall();
+
+    run(7.9);
+    EXPECT_TRUE(open);
+    EXPECT_FALSE(slow);
+    run(0.2);
+    EXPECT_EQ(slow.value().message, "Timeout");
+    EXPECT_FALSE(cancelled);
+    run(30);
+    EXPECT_EQ(cancelled.value().message, "Timeout");
+}
+
+/// Answers the failure's message, or "ok".
+template <class Responder>
+std::string outcomeOf(const std::string& reply) {
+    engine::Scope owner;
+    std::string outcome;
+    Responder responder({owner, [&] { outcome += "ok"; }},
+                        {owner, [&](const FaultReason& reason) { outcome += reason.message; }});
+    responder.result(reply);
+    responder.fault({FaultReason::Kind::Timeout, "a second outcome"});
+    return outcome;
+}
+
+TEST(ResponderTest, AReplyOfTheWrongShapeIsAFailure) {
+    for (const char* reply : {"", "null", "[]", "{} x", R"({"packs": 3})", R"({"packs": [null]})"})
+        EXPECT_NE(outcomeOf<PackResponder>(reply), "ok") << reply;
+    EXPECT_EQ(outcomeOf<PackResponder>("{}"), "ok");
+    EXPECT_EQ(outcomeOf<QuestionsArrayResponder>("null"), "ok");
+    EXPECT_NE(outcomeOf<UpdateQuestionsResponder>(R"({"deletedQuestions": [{}]})"), "ok");
+    EXPECT_EQ(outcomeOf<SubmittedResponder>("{}"), "no-data");
+    EXPECT_EQ(outcomeOf<SubmittedResponder>("{ }"), "ok");
+}
+
+TEST(ResponderTest, ConfirmedSettlesAReportButNotASubmission) {
+    const std::string list =
+        R"([{"state": "waiting"}, {"state": "rejected"}, {"state": "accepted"}, {"state": "confirmed"}, {"state": 4}])";
+    engine::Scope owner;
+    std::vector<int> states;
+    const auto collect = [&](const auto& contributions) {
+        for (const auto& contribution : contributions)
+            states.push_back(contribution.state);
+    };
+    FlaggedResponder({owner, [&](const FlaggedList& reply) { collect(reply.flaggedQuestions); }})
+        .result(R"({"flaggedQuestions": )" + list + "}");
+    SubmittedArrayResponder({owner, [&](const SubmittedList& reply) { collect(reply.submittedQuestions); }})
+        .result(R"({"submittedQuestions": )" + list + "}");
+    EXPECT_THAT(states, ElementsAre(2, 5, 4, 4, 3, 2, 5, 4, 3, 3));
+}
+
+} // namespace
+} // namespace quorvane
