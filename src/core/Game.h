@@ -51,10 +51,10 @@ public:
     URLProxy& urlProxy() { return *_urlProxy; }
     FacebookService& fb() { return *_fb; }
     NotificationService& notifs() { return *_notifs; }
+    AchievementService& achievements() { return *_achievements; }
     /// These two read their files at the first use.
     ChallengeCache& challengeCache();
     ContactList& contactList();
-    AchievementService& achievements() { return *_achievements; }
     IQuorvaneDatabase& db();
     /// The same store with its maintenance operations.
     AndroidDatabase& database() { return _database; }

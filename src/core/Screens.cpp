@@ -8,6 +8,8 @@
 #include "scene/LoadingScene.h"
 #include "scene/LoadingScene2.h"
 #include "scene/LoginScene.h"
+#include "scene/ProfilePicEditorScene.h"
+#include "scene/ProfileScene.h"
 #include "scene/TitleScene.h"
 
 namespace quorvane {
@@ -21,6 +23,8 @@ void registerStartupScreens(Game& game) {
     game.addScreen<CoinsScene>();
     game.addScreen<AchievementScene>();
     game.addScreen<EndGameScene>();
+    game.addScreen<ProfileScene>();
+    game.addScreen<ProfilePicEditorScene>();
 }
 
 } // namespace quorvane

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/display/Container.h"
+
+namespace quorvane {
+
+/// Two arrow buttons at the ends of a row, centred on its y, that step through a choice.
+class ArrowPair final : public engine::Container {
+public:
+    static constexpr engine::Event<> EVENT_LEFT{"event-left"};
+    static constexpr engine::Event<> EVENT_RIGHT{"event-right"};
+
+    /// `size` is relative to the picture's usual size on this stage.
+    ArrowPair(double rowWidth, double size);
+};
+
+} // namespace quorvane
