@@ -57,10 +57,10 @@ void SkinnedButton::layOut() {
     const bool hasLabel = !label().empty();
     const double padding = _style.padding;
     const Rect icon = _icon ? _icon->bounds() : Rect();
-    const double iconRoom = _icon && hasLabel ? icon.width + padding : icon.width;
+    const double indent = (_icon && hasLabel ? icon.width + padding : icon.width) + _style.labelOffsetX;
 
-    const double width = _givenWidth.value_or(iconRoom + (hasLabel || !_icon ? _style.labelWidth : 0) + 2 * padding);
-    const double labelWidth = std::max(0.0, width - iconRoom - 2 * padding);
+    const double width = _givenWidth.value_or(indent + (hasLabel || !_icon ? _style.labelWidth : 0) + 2 * padding);
+    const double labelWidth = std::max(0.0, width - indent - 2 * padding);
     _label->setWidth(labelWidth);
     _label->setAutoSize(AutoSize::Vertical);
     const double contentHeight = std::max({_label->height(), _label->lineHeight(), icon.height});
@@ -68,7 +68,7 @@ void SkinnedButton::layOut() {
 
     _label->setAutoSize(AutoSize::None);
     _label->setSize(labelWidth, height);
-    _label->setX(padding + iconRoom);
+    _label->setX(padding + indent);
     _label->setVisible(hasLabel);
     if (_icon)
         _icon->setPosition(hasLabel ? padding : (width - icon.width) / 2, (height - icon.height) / 2);

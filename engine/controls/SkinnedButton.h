@@ -17,6 +17,8 @@ struct ButtonStyle {
     TextFormat labelFormat;
     double labelWidth = 0;
     double padding = 0;
+    /// Extra room left of the label.
+    double labelOffsetX = 0;
 };
 
 /// A button with a stretching skin, and a label, an icon, or the icon left of the label. Until it is given a width or

@@ -5,6 +5,8 @@
 #include "scene/CoinsScene.h"
 #include "scene/CreateGameScene.h"
 #include "scene/EndGameScene.h"
+#include "scene/CreateGameLoadScene.h"
+#include "scene/GameScene.h"
 #include "scene/LoadingScene.h"
 #include "scene/LoadingScene2.h"
 #include "scene/LoginScene.h"
@@ -18,6 +20,8 @@ void registerStartupScreens(Game& game) {
     game.addScreen<LoadingScene2>({{Scene::COMPLETE, LoginScene::NAME}});
     game.addScreen<LoadingScene>();
     game.addScreen<LoginScene>();
+    game.addScreen<CreateGameLoadScene>();
+    game.addScreen<GameScene>();
     game.addScreen<TitleScene>();
     game.addScreen<CreateGameScene>();
     game.addScreen<CoinsScene>();

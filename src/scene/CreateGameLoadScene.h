@@ -7,6 +7,7 @@
 namespace quorvane {
 
 class ChallangeContext;
+class Challenge;
 class FightPoster;
 
 /// The way into a round: gathers its six questions and picks its minigame behind a fight poster, then hands them to the
@@ -21,13 +22,16 @@ public:
     void loadGame(const std::vector<PackPtr>& packs, std::shared_ptr<ChallangeContext> ctx = nullptr);
 
 private:
+    /// Null in a single round and in the first set of a challenge.
+    Challenge* record() const;
     void drawSet(const std::vector<PackPtr>& packs);
     void readReceivedSet();
     void drawPoster();
 
-    void questionReadyCallback(const QuestionPtr& question, int slot);
+    void questionReadyCallback();
     void noQuestionFound();
-    void countAnswer();
+    void storeHasAnswered();
+    bool isComplete() const;
     void getMissingQuestions();
     void qread(const std::vector<QuestionPtr>& fetched);
     void qfault();
