@@ -16,6 +16,7 @@
 #include "part/dialog/YesNoDialog.h"
 #include "part/help/HelpHint.h"
 #include "part/renderer/PlayerPackageRenderer.h"
+#include "scene/CreateGameLoadScene.h"
 #include "scene/ShopScene.h"
 #include "scene/TitleScene.h"
 #include "theme/QuorvaneTheme.h"
@@ -191,7 +192,7 @@ void CreateGameScene::onNextClick() {
     removeShopScene();
     const std::vector<PackPtr> slots = spreadOverSlots(tickedPacks(_playerPacks), runtime().random());
     if (!slots.empty())
-        game.showScreen("CreateGameLoadScene");
+        game.show<CreateGameLoadScene>().loadGame(slots);
 }
 
 void CreateGameScene::buyMoreHandler() {

@@ -220,7 +220,7 @@ void EndGameScene::finishChallange() {
     if (_comparison->isReceiver())
         game.showScreen("ChallangesScene");
     else
-        game.showScreen("CreateGameLoadScene");
+        game.show<CreateGameLoadScene>().loadGame({}, _currentChallange);
 }
 
 void EndGameScene::showPartialResultAndSend() {

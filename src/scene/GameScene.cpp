@@ -20,6 +20,7 @@
 #include "part/help/HintChain.h"
 #include "part/round/MiniGameHost.h"
 #include "part/round/RoundBoard.h"
+#include "scene/EndGameScene.h"
 #include "scene/TitleScene.h"
 
 using namespace engine;
@@ -169,7 +170,7 @@ void GameScene::flagCurrentQuestion() {
 void GameScene::nextLevel() {
     ++_currentGame.currentLevel;
     if (_currentGame.isOver()) {
-        game.showScreen("EndGameScene");
+        game.show<EndGameScene>().showEnd(_currentGame, _currentChallange);
         return;
     }
     _board->helpBtn().setEnabled(_currentGame.hasHelp);

@@ -12,6 +12,7 @@
 #include "scene/AboutScene.h"
 #include "scene/CoinsScene.h"
 #include "scene/CreateGameScene.h"
+#include "scene/GameScene.h"
 #include "theme/QuorvaneTheme.h"
 
 using namespace engine;
@@ -157,7 +158,7 @@ void TitleScene::startDemonstration() {
     progress.gamePackage.questions = {QuestionData::questionvo1, QuestionData::questionvo2, QuestionData::questionvo3,
                                       QuestionData::questionvo5, QuestionData::questionvo4, QuestionData::questionvo6};
     progress.gamePackage.helpId = CtMiniGame::CATCH_BRAIN.ct_mini_game_id;
-    game.showScreen("GameScene");
+    game.show<GameScene>().startGame(std::move(progress));
 }
 
 } // namespace quorvane
