@@ -2,7 +2,7 @@
 #include "kits/Kits.h"
 #include "multiplayer/FacebookService.h"
 #include "multiplayer/NotificationService.h"
-#include "tests/services/GameRig.h"
+#include "tests/rig/GameRig.h"
 #include "utils/MailAddress.h"
 
 using testing::ElementsAre;

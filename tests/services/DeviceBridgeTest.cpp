@@ -2,7 +2,7 @@
 #include "mobile/OwnAdChoice.h"
 #include "nat/INative.h"
 #include "net/loader/LocalCacheSettings.h"
-#include "tests/services/GameRig.h"
+#include "tests/rig/GameRig.h"
 
 using namespace support;
 

@@ -1,7 +1,7 @@
 #include "network/ModelService.h"
 #include "db/vo/Ct_SubmittedStateVO.h"
 #include "network/responder/Responders.h"
-#include "tests/services/GameRig.h"
+#include "tests/rig/GameRig.h"
 
 using testing::ElementsAre;
 

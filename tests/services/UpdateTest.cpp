@@ -2,7 +2,7 @@
 #include "db/IQuorvaneDatabase.h"
 #include "engine/sql/Database.h"
 #include "scene/UpdateScene.h"
-#include "tests/services/GameRig.h"
+#include "tests/rig/GameRig.h"
 
 using namespace support;
 using testing::ElementsAre;

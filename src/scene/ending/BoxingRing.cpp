@@ -17,7 +17,7 @@ namespace {
 // Shares of the stage.
 constexpr double FLOOR_HEIGHT_SHARE = 0.314;
 constexpr double RING_HEIGHT_SHARE = 0.2;
-constexpr double CORNER_INSET_SHARE = 0.19;
+constexpr double CORNER_INSET_SHARE = 0.215;
 
 constexpr double MOOD_DELAY_SECONDS = 1.32;
 constexpr double REFEREE_SECONDS = 0.8;

@@ -46,7 +46,7 @@ void Corner::showFigure(const char* textureName) {
 void Corner::markRestart() {
     const Rect body = _fighter.localBounds();
     Image& mark = _fighter.addChild(Game::getInstance().assets().makeImage(Key::state_rejected));
-    mark.setPosition(body.right() - mark.width(), body.bottom() - 1.5 * mark.height());
+    mark.setPosition(body.right() - mark.width(), body.y);
 }
 
 void Corner::addItem(Timeline& timeline, double time, std::unique_ptr<Image> item) {

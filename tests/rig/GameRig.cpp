@@ -1,4 +1,4 @@
-#include "tests/services/GameRig.h"
+#include "tests/rig/GameRig.h"
 
 #include "QuorvaneAndroid.h"
 #include "utils/QuorUtils.h"

@@ -1,4 +1,4 @@
-#include "tests/services/ScriptedServer.h"
+#include "tests/rig/ScriptedServer.h"
 
 #include <httplib.h>
 

@@ -4,7 +4,7 @@
 #include "core/Game.h"
 #include "core/Settings.h"
 #include "flx/UserProxy.h"
-#include "tests/services/ScriptedServer.h"
+#include "tests/rig/ScriptedServer.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/View.h"
 #include "tools/pilot/Pilot.h"
