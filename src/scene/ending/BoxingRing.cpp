@@ -17,7 +17,8 @@ namespace {
 // Shares of the stage.
 constexpr double FLOOR_HEIGHT_SHARE = 0.314;
 constexpr double RING_HEIGHT_SHARE = 0.2;
-constexpr double CORNER_INSET_SHARE = 0.215;
+constexpr double PLAYER_X_SHARE = 0.18;
+constexpr double OPPONENT_X_SHARE = 0.785;
 
 constexpr double MOOD_DELAY_SECONDS = 1.32;
 constexpr double REFEREE_SECONDS = 0.8;
@@ -57,9 +58,9 @@ BoxingRing::BoxingRing(double stageWidth, double stageHeight) {
     _figures = &add<Container>();
     _figures->setY(floorTop);
     _player = &_figures->add<Corner>(Corner::Side::Left);
-    _player->setX(CORNER_INSET_SHARE * stageWidth);
+    _player->setX(PLAYER_X_SHARE * stageWidth);
     _opponent = &_figures->add<Corner>(Corner::Side::Right);
-    _opponent->setX((1 - CORNER_INSET_SHARE) * stageWidth);
+    _opponent->setX(OPPONENT_X_SHARE * stageWidth);
 }
 
 void BoxingRing::showComputerOpponent() {
