@@ -1,8 +1,9 @@
 #include "kits/desktop/DesktopRating.h"
 
+#include "engine/http/Request.h"
 #include "engine/runtime/NamedStore.h"
 #include "engine/runtime/Runtime.h"
-#include "kits/desktop/ServerLink.h"
+#include "kits/desktop/JsonMember.h"
 
 namespace kits {
 namespace {

@@ -2,7 +2,8 @@
 
 #include "engine/runtime/NamedStore.h"
 #include "engine/runtime/Runtime.h"
-#include "kits/desktop/ServerLink.h"
+#include "kits/desktop/JsonMember.h"
+#include "kits/desktop/Secrets.h"
 
 using nlohmann::json;
 

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "engine/http/Client.h"
+#include "kits/desktop/JsonMember.h"
 #include "kits/desktop/Secrets.h"
-
-#include <nlohmann/json.hpp>
 
 namespace kits {
 
@@ -15,13 +14,6 @@ struct ServerReply {
     /// Why the request failed; nothing when it succeeded.
     std::optional<std::string> error = {};
 };
-
-/// A member of a JSON object, or the default value when it is missing or of another type.
-template <class T>
-T member(const nlohmann::json& object, const char* key) {
-    const auto value = object.find(key);
-    return value != object.end() && value->type() == nlohmann::json(T{}).type() ? value->get<T>() : T{};
-}
 
 /// Sends JSON requests to one service of the companion server, with this installation's token for it. Every request
 /// is answered exactly once, within the timeout.

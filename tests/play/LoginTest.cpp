@@ -61,6 +61,23 @@ TEST(Login, AFreshInstallSkipsUpdatesAndIsNotAskedTwice) {
     EXPECT_EQ(player.record(), guest);
 }
 
+TEST(Login, AServerThatGoesAwayFailsTheUpdateAndTheNextStartTriesAgain) {
+    StandaloneServer server;
+    Player player({.serverUrl = server.url()});
+    player.tapText(player.text("skipLogin"));
+    server.stop();
+    player.tapTexture("ok_btn.png");
+    player.waitForText(player.text("serverConnectionFailed"));
+    player.tapTexture("ok_btn.png");
+    player.waitForScreen("TitleScene");
+
+    server.start();
+    player.restart();
+    player.tapText(player.text("skipLogin"));
+    player.waitForScreen("UpdateScene");
+    player.waitForScreen("TitleScene");
+}
+
 TEST(Login, ASecondInstallationFindsTheAccountsCoins) {
     StandaloneServer server;
     Player phone({.serverUrl = server.url(), .startAtOnce = false});

@@ -58,6 +58,14 @@ TEST_F(ModelServiceTest, TheCompanionServerUnderstandsTheCallsAboutQuestions) {
     const int report = ask<int>(&ModelService::postFlaggedQuestions,
                                 QuestionFlaggedVO{.text = "Typo", .questionId = known.id, .playerId = me, .type = 1});
     EXPECT_EQ(ask<FlaggedList>(&ModelService::getAllUserFlagged, me).flaggedQuestions.at(0).serverId, report);
+
+    // Neither has been decided, so the server finds both and refuses to close them.
+    std::optional<FaultReason> submissionOpen, reportOpen;
+    service().postCloseSubmitted(submission, {}, into(submissionOpen));
+    service().postCloseFlagged(report, {}, into(reportOpen));
+    run(0.1);
+    EXPECT_EQ(submissionOpen.value().status, 409);
+    EXPECT_EQ(reportOpen.value().status, 409);
 }
 
 TEST_F(ModelServiceTest, TheCompanionServerUnderstandsTheCallsAboutPlayers) {
