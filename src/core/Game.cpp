@@ -19,6 +19,7 @@
 #include "nat/INative.h"
 #include "network/ModelService.h"
 #include "network/URLProxy.h"
+#include "part/announcement/ChallangeAnnouncement.h"
 #include "part/dialog/TextDialog.h"
 #include "scene/LoadingScene2.h"
 
@@ -66,6 +67,7 @@ void Game::onFirstAddedToStage() {
     _fb = std::make_unique<FacebookService>(*this);
     _notifs = std::make_unique<NotificationService>(*this);
     _achievements = std::make_unique<AchievementService>();
+    _notifs->on(NotificationService::CHALLENGE_ARRIVED, *this, [this] { parent()->add<ChallangeAnnouncement>(); });
 
     setTransition(TRANSITION_SECONDS, engine::ease::cubicOut);
     skipNextTransition();

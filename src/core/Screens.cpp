@@ -2,10 +2,11 @@
 
 #include "core/Game.h"
 #include "scene/AchievementScene.h"
+#include "scene/ChallangesScene.h"
 #include "scene/CoinsScene.h"
+#include "scene/CreateGameLoadScene.h"
 #include "scene/CreateGameScene.h"
 #include "scene/EndGameScene.h"
-#include "scene/CreateGameLoadScene.h"
 #include "scene/GameScene.h"
 #include "scene/LoadingScene.h"
 #include "scene/LoadingScene2.h"
@@ -25,6 +26,7 @@ void registerStartupScreens(Game& game) {
     game.addScreen<TitleScene>();
     game.addScreen<CreateGameScene>();
     game.addScreen<CoinsScene>();
+    game.addScreen<ChallangesScene>();
     game.addScreen<AchievementScene>();
     game.addScreen<EndGameScene>();
     game.addScreen<ProfileScene>();

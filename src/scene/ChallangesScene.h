@@ -33,7 +33,6 @@ private:
     void addList();
     void addButtons();
     void showRows();
-    void leaveForTitle();
 
     void open(const ChallangePtr& row);
     void poke(const ChallangePtr& row);

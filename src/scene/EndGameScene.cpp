@@ -218,7 +218,7 @@ void EndGameScene::finishChallange() {
     creditReward();
     _comparison->settle(game.db());
     if (_comparison->isReceiver())
-        game.showScreen("ChallangesScene");
+        game.show<ChallangesScene>().continueChallenge(_currentChallange->challange());
     else
         game.show<CreateGameLoadScene>().loadGame({}, _currentChallange);
 }
@@ -243,7 +243,7 @@ void EndGameScene::sendToFriend() {
 
 void EndGameScene::doSubmit(const std::optional<std::string>& message) {
     const auto sent = [this] {
-        game.showScreen("ChallangesScene");
+        game.show<ChallangesScene>();
         showAdHandler(game);
     };
     const auto failed = [this](const kits::BackendError& error) {
@@ -251,7 +251,7 @@ void EndGameScene::doSubmit(const std::optional<std::string>& message) {
         const bool isOffline = error.status == kits::BackendError::NOT_FOUND;
         ErrorDialog& dialog = showError(isOffline ? Game::text(LocalKey::INTERNET_CONNECTION_FAILED) : error.message);
         dialog.closeOnOverlayClick = false;
-        dialog.on(COMPLETE, *this, [this] { game.showScreen("ChallangesScene"); });
+        dialog.on(COMPLETE, *this, [this] { game.show<ChallangesScene>(); });
     };
     showWait();
     _handOver->send(message, {*this, sent}, {*this, failed});

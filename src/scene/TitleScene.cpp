@@ -10,6 +10,7 @@
 #include "nat/INative.h"
 #include "part/BubbleButton.h"
 #include "scene/AboutScene.h"
+#include "scene/ChallangesScene.h"
 #include "scene/CoinsScene.h"
 #include "scene/CreateGameScene.h"
 #include "scene/GameScene.h"
@@ -112,7 +113,7 @@ void TitleScene::addMainEntries() {
         addEntry(textBubble(MAIN_ENTRY_SIZE, unicode::toUpper(Game::text(label)), fontSize),
                  {.x = x, .fromY = 1.2, .toY = 0.75, .seconds = 0.8, .delay = 0.25}, std::move(action));
     };
-    addSideEntry(LocalKey::CHALLANGES, stageWidth / 4, [this] { game.showScreen("ChallangesScene"); });
+    addSideEntry(LocalKey::CHALLANGES, stageWidth / 4, [this] { game.show<ChallangesScene>(); });
     addSideEntry(LocalKey::PROFILE_TITLE, 3 * stageWidth / 4, [this] { game.showScreen("ProfileScene"); });
 }
 

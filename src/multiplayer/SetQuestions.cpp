@@ -1,0 +1,73 @@
+#include "multiplayer/SetQuestions.h"
+
+#include "core/Game.h"
+#include "db/IQuorvaneDatabase.h"
+#include "network/ModelService.h"
+
+#include <algorithm>
+
+namespace quorvane {
+namespace {
+
+using Questions = std::vector<QuestionPtr>;
+
+struct Gathering {
+    std::vector<int> ids;
+    engine::Callback<const Questions&> done;
+    engine::Callback<> failed;
+    Questions slots = Questions(ids.size());
+    std::size_t lookupsLeft = ids.size();
+
+    void fill(const QuestionPtr& question) {
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            if (ids[i] == question->id)
+                slots[i] = question;
+    }
+
+    std::vector<int> missingIds() const {
+        std::vector<int> missing;
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            if (!slots[i])
+                missing.push_back(ids[i]);
+        return missing;
+    }
+
+    void report() const {
+        if (missingIds().empty())
+            done(slots);
+        else
+            failed();
+    }
+};
+
+void fetchMissing(const std::shared_ptr<Gathering>& set) {
+    const std::vector<int> missing = set->missingIds();
+    if (missing.empty())
+        return set->report();
+    const auto fetched = [set](const Questions& questions) {
+        for (const QuestionPtr& question : questions)
+            set->fill(question);
+        set->report();
+    };
+    Game& game = Game::getInstance();
+    game.modelService().getQuestionBatch(missing, {game, fetched}, {game, [set] { set->report(); }});
+}
+
+} // namespace
+
+void gatherSetQuestions(std::vector<int> ids, engine::Callback<const Questions&> done, engine::Callback<> failed) {
+    const auto set = std::make_shared<Gathering>(Gathering{std::move(ids), std::move(done), std::move(failed)});
+    const auto lookedUp = [set] {
+        if (--set->lookupsLeft == 0)
+            fetchMissing(set);
+    };
+    const auto found = [set, lookedUp](const QuestionPtr& question) {
+        set->fill(question);
+        lookedUp();
+    };
+    Game& game = Game::getInstance();
+    for (const int id : set->ids)
+        game.db().getQuestion(id, {game, found}, {game, lookedUp});
+}
+
+} // namespace quorvane
