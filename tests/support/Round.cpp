@@ -50,8 +50,11 @@ void goToTitle(Player& player) {
     const View view = player.waitUntil(
         "the login or the title menu", [&](const View& seen) { return seen.screen == "TitleScene" || seen.has(skip); },
         2 * Player::PATIENCE_SECONDS);
-    if (view.screen != "TitleScene")
+    if (view.screen != "TitleScene") {
         player.tap(skip);
+        if (player.sees(ofClass("TextDialog")))
+            player.tapTexture("ok_btn.png");
+    }
     player.waitForScreen("TitleScene");
 }
 
