@@ -6,6 +6,18 @@
 #include <stdexcept>
 #include <string>
 
+#ifdef __SANITIZE_ADDRESS__
+/// Once a graphics driver is unloaded, what its globals pointed to looks leaked. Sanitized builds keep it loaded.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+
+/// What the drivers and the desktop's libraries lose by themselves.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\nleak:_mesa.so\nleak:libX11.so\nleak:libdbus-1.so\n";
+}
+#endif
+
 namespace engine {
 namespace {
 
@@ -54,13 +66,15 @@ Size Video::fittedToScreen(Size wanted) const {
     SDL_Rect screen;
     if (SDL_GetDisplayUsableBounds(0, &screen) != 0 || screen.h <= 2 * DECORATION_PIXELS)
         return wanted;
-    const double scale = std::min({1.0, 1.0 * screen.w / wanted.width, 1.0 * (screen.h - DECORATION_PIXELS) / wanted.height});
+    const double scale =
+        std::min({1.0, 1.0 * screen.w / wanted.width, 1.0 * (screen.h - DECORATION_PIXELS) / wanted.height});
     return {static_cast<int>(std::lround(wanted.width * scale)), static_cast<int>(std::lround(wanted.height * scale))};
 }
 
 Video::WindowHandle Video::openWindow(const char* title, Size size) const {
     const Uint32 flags = _kind == Kind::Desktop ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
-    WindowHandle window(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, SDL_WINDOW_OPENGL | flags));
+    WindowHandle window(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                                         SDL_WINDOW_OPENGL | flags));
     if (!window)
         throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
     return window;
