@@ -69,9 +69,8 @@ Arrows::Arrows(const View& view) {
     down = std::ranges::max(middles, {}, &Point::y);
 }
 
-void walkMazeTo(Player& player, const Query& goal) {
+void walkMazeTo(Player& player, Point goal) {
     const Query brain = withTexture("maze_rider.png");
-    player.waitFor(brain);
     const View view = player.look();
     std::vector<Rect> paths;
     for (const char* texture : {"maze_wall_hor.png", "maze_wall_ver.png"})
@@ -80,7 +79,7 @@ void walkMazeTo(Player& player, const Query& goal) {
     EXPECT_EQ(paths.size(), 69u);
 
     std::vector<Point> way;
-    ASSERT_TRUE(findWay(paths, view.find(brain).box.center(), view.find(goal).box.center(), way));
+    ASSERT_TRUE(findWay(paths, view.find(brain).box.center(), goal, way));
     const Arrows arrows(view);
     for (std::size_t node = way.size() - 1; node > 0; --node) {
         const Point step = way[node - 1] - way[node];
@@ -92,8 +91,9 @@ void walkMazeTo(Player& player, const Query& goal) {
 }
 
 void playMaze(Player& player) {
-    player.wait(1.5);
-    walkMazeTo(player, withTexture("skin9_red_round.png").inside(ofClass("MazeGame")));
+    const Node finish = player.waitFor(withTexture("skin9_red_round.png").inside(ofClass("MazeGame")));
+    player.wait(1);
+    walkMazeTo(player, finish.box.center());
     player.waitFor(END_DIALOG);
 }
 

@@ -13,8 +13,8 @@ void playCatcher(support::Player& player);
 void playMatchSame(support::Player& player);
 void playCrossRoad(support::Player& player);
 
-/// Follows the maze's paths to the node on which `goal` lies.
-void walkMazeTo(support::Player& player, const support::Query& goal);
+/// Follows the maze's paths to the node whose middle is `goal`.
+void walkMazeTo(support::Player& player, engine::Point goal);
 /// Where the tile stands that both cards have, or else one that only the upper card has.
 engine::Point upperTile(const support::View& view, bool common);
 

@@ -1,0 +1,204 @@
+#include "tests/play/MiniGamePlayers.h"
+#include "tests/support/Round.h"
+
+#include <set>
+
+using namespace support;
+using engine::Point;
+using testing::ElementsAre;
+
+namespace minigames {
+namespace {
+
+struct Kind {
+    std::string className;
+    std::string icon;
+    void (*play)(Player&);
+};
+
+const Kind MAZE{"MazeGame", "minigameIcon1.png", playMaze};
+const Kind CATCHER{"BrainCatcherGame", "minigameIcon2.png", playCatcher};
+const Kind MATCH_SAME{"MatchSameGame", "minigameIcon3.png", playMatchSame};
+const Kind CROSS_ROAD{"CrossRoadGame", "minigameIcon4.png", playCrossRoad};
+
+const Query BRAIN = withTexture("maze_rider.png");
+constexpr int MOST_ROUNDS = 100;
+
+/// Starts new rounds until one offers one of these games, and returns as that game begins.
+const Kind& callHelp(Player& player, const std::set<const Kind*>& wanted) {
+    while (++player.options().seed < MOST_ROUNDS) {
+        player.restart();
+        startRound(player);
+        for (const Kind* kind : wanted) {
+            if (!player.sees(withTexture(kind->icon)))
+                continue;
+            player.tapTexture(kind->icon);
+            player.waitUntil("the minigame", [&](const View& view) {
+                const bool hasBegun = view.has(ofClass(kind->className));
+                if (!hasBegun && view.has(ofClass("HelpHint")))
+                    player.tapAt({1, 1});
+                return hasBegun;
+            });
+            return *kind;
+        }
+    }
+    throw std::runtime_error("No round went as the test needs it");
+}
+
+/// Waits for the stars to come to rest, and counts those that are not faint.
+int starsShown(Player& player) {
+    player.wait(2.1);
+    const std::vector<Node> stars = player.look().all(withTexture("starYellow.png").inside(END_DIALOG));
+    return static_cast<int>(std::ranges::count(stars, 1.0, &Node::alpha));
+}
+
+/// Nothing is left of the minigame, each star has removed an answer, and the question can be answered.
+void expectRoundGoesOn(Player& player, const Kind& kind, int stars) {
+    player.wait(3.5);
+    const View view = player.look();
+    for (const std::string& gone : {kind.className, std::string("MinigameEndDialog"), std::string("PauseDialog")})
+        EXPECT_FALSE(view.has(ofClass(gone))) << gone;
+    EXPECT_EQ(view.count(ofClass("AnswerButton")), 4 - stars);
+    answerQuestion(player, 0);
+    player.expectTidy();
+}
+
+void skip(Player& player, const Kind& kind) {
+    player.key("escape");
+    EXPECT_FALSE(player.sees(ofClass(kind.className)));
+    expectRoundGoesOn(player, kind, 1);
+}
+
+int coins(Player& player) {
+    return player.record().at("coins");
+}
+
+class MiniGamesAtSize : public testing::TestWithParam<const char*> {};
+
+TEST_P(MiniGamesAtSize, ThreeStarsInEachGameEarnTheAchievement) {
+    Player player({.size = GetParam()});
+    for (std::set<const Kind*> left{&MAZE, &CATCHER, &MATCH_SAME, &CROSS_ROAD}; !left.empty();) {
+        const Kind& kind = callHelp(player, left);
+        SCOPED_TRACE(kind.className);
+        kind.play(player);
+        const int stars = starsShown(player);
+        player.shot(kind.className + "-end");
+        player.expectTidy();
+        if (stars == 3)
+            left.erase(&kind);
+        ASSERT_EQ(player.sees(withText(player.text("wonAllMinigames1Title"))), left.empty());
+        if (!left.empty()) {
+            player.tap(withTexture("arrow_next.png").inside(END_DIALOG));
+            expectRoundGoesOn(player, kind, stars);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, MiniGamesAtSize, testing::Values("540x960", "1080x1920"));
+
+TEST(MiniGames, WrongTilesCostTimeAndASlowerGameIsNoRecord) {
+    Player player;
+    const Query record = withText(player.text("newMinigameHighscore"));
+    callHelp(player, {&MATCH_SAME}).play(player);
+    EXPECT_TRUE(player.sees(record));
+
+    callHelp(player, {&MATCH_SAME});
+    for (int round = 1; round <= 5; ++round) {
+        player.waitForText(std::to_string(round) + "/5");
+        player.wait(1);
+        const View view = player.look();
+        player.tapAt(upperTile(view, round == 1));
+        player.tapAt(upperTile(view, true));
+    }
+    player.waitFor(END_DIALOG);
+    EXPECT_EQ(starsShown(player), 2);
+    EXPECT_THAT(player.look().texts(END_DIALOG), ElementsAre(testing::EndsWith("s"), player.text("correct") + ": 1"));
+    skip(player, MATCH_SAME);
+}
+
+TEST(MiniGames, EscapeWorksWhileTheMazeIsDrawn) {
+    Player player;
+    callHelp(player, {&MAZE});
+    EXPECT_FALSE(player.sees(BRAIN));
+    skip(player, MAZE);
+}
+
+TEST(MiniGames, TheMazesCoinIsCreditedOnce) {
+    Player player;
+    const Query coin = withTexture("coin.png").inside(ofClass("MazeGame"));
+    // The way to a coin may lead over the finish, which ends the game first.
+    for (bool isTaken = false; !isTaken;) {
+        callHelp(player, {&MAZE});
+        const Point start = player.waitFor(BRAIN).box.center();
+        if (!player.sees(coin))
+            continue;
+        const int before = coins(player);
+        const Point place = player.find(coin).box.center();
+        for (const Point goal : {place, start, place})
+            walkMazeTo(player, goal);
+        isTaken = !player.sees(coin);
+        player.wait(2);
+        EXPECT_EQ(coins(player), before + isTaken);
+    }
+}
+
+TEST(MiniGames, EscapeDuringACoinsFlightKeepsTheCoin) {
+    Player player;
+    const Query coin = withTexture("coin_huge.png");
+    while (!player.sees(coin)) {
+        if (!player.sees(ofClass("MatchCard")))
+            callHelp(player, {&MATCH_SAME});
+        else
+            player.tapAt(upperTile(player.look(), true));
+        player.wait(1.5);
+    }
+    const int before = coins(player);
+    const View view = player.look();
+    player.tapAt(upperTile(view, false));
+    for (int tap = 0; tap < 2; ++tap)
+        player.tapAt(view.find(coin).box.center());
+    skip(player, MATCH_SAME);
+    EXPECT_EQ(coins(player), before + 1);
+    EXPECT_FALSE(player.sees(coin));
+}
+
+TEST(MiniGames, ACatcherArrowStaysHeldWhenTheFingerSlidesOff) {
+    Player player;
+    callHelp(player, {&CATCHER});
+    const View view = player.look();
+    player.touch("press", Arrows(view).left);
+    player.touch("move", view.stage.center());
+    player.back();
+    player.wait(2);
+    player.shot("catcher");
+    EXPECT_LT(player.find(withTexture("catcher_container3.png")).box.x, 0.01 * view.stage.width);
+
+    player.key("escape");
+    player.touch("release", view.stage.center());
+    expectRoundGoesOn(player, CATCHER, 1);
+}
+
+TEST(MiniGames, AHeldArrowRepeatsUntilACarSendsTheBrainBack) {
+    Player player;
+    callHelp(player, {&CROSS_ROAD});
+    const Arrows arrows(player.look());
+    player.tapAt(arrows.up);
+    player.wait(0.6);
+    const engine::Rect start = player.find(BRAIN).box;
+
+    player.touch("press", arrows.left, 1);
+    player.wait(0.7);
+    EXPECT_NEAR(player.find(BRAIN).box.x, start.x - start.width, 1) << "three thirds of a cell";
+    player.shot("cross-road");
+
+    player.tapAt(arrows.up);
+    player.waitUntil("a car to hit", [](const View& view) { return !view.has(BRAIN) || view.find(BRAIN).alpha < 1; });
+    player.tapAt(arrows.up);
+    player.wait(1);
+    EXPECT_EQ(player.find(BRAIN).box, start);
+    player.touch("release", arrows.left, 1);
+    skip(player, CROSS_ROAD);
+}
+
+} // namespace
+} // namespace minigames
