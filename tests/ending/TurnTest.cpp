@@ -22,6 +22,7 @@ protected:
         record->ownerId = user().id;
         record->numRounds = 3;
         record->weeklyScore = "2:1";
+        record->score = game().userProxy().getHash() + "_2:xxxx_1";
         ChallengeCache::getInstance().addCache({record});
 
         row->floxId = record->id;
