@@ -18,6 +18,12 @@ std::string environmentValue(const char* name) {
     return value ? value : "";
 }
 
+void amendRecord(const std::filesystem::path& file, const nlohmann::json& fields) {
+    auto record = nlohmann::json::parse(engine::readFile(file).value_or("{}"));
+    record.update(fields);
+    engine::writeFileAtomically(file, record.dump());
+}
+
 } // namespace
 
 Player::Player(PlayerOptions options) : _options(std::move(options)) {
@@ -33,6 +39,8 @@ Player::~Player() {
 }
 
 void Player::start() {
+    if (!_options.record.is_null())
+        amendRecord(dataDir() / "player.json", std::exchange(_options.record, {}));
     if (!_options.clock)
         _options.clock = _options.serverUrl.empty() ? FIXED_START_TIME : std::time(nullptr);
     _pilot = std::make_unique<ChildProcess>(command());

@@ -24,6 +24,8 @@ struct PlayerOptions {
     std::optional<std::int64_t> clock;
     std::map<std::string, std::string> config;
     std::vector<std::string> extraArguments;
+    /// Fields that are written over the stored player record before the next start, and only that one.
+    nlohmann::json record;
     /// Turn this off to put files into the data folder before start().
     bool startAtOnce = true;
 };
