@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scene/Scene.h"
+#include "scene/TitleScene.h"
 
 namespace quorvane {
 
@@ -11,7 +12,7 @@ public:
     static constexpr int ID = 30;
 
     /// Where back leads.
-    std::string previousScreen = "TitleScene";
+    std::string previousScreen = TitleScene::NAME;
 
 protected:
     void initScene() override;

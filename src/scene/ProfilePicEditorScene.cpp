@@ -22,6 +22,8 @@ constexpr int MIN_NAME_CHARACTERS = 2;
 constexpr int MAX_NAME_CHARACTERS = 22;
 
 constexpr double AVATAR_SCALE = 1.3;
+constexpr double SPOTLIGHT_DIAMETER = 780;
+constexpr double SPOTLIGHT_ALPHA = 0.45;
 constexpr double ARROW_SIZE = 0.5;
 constexpr double INPUT_MARGIN = 35;
 constexpr double INPUT_HEIGHT = 120;
@@ -40,11 +42,20 @@ constexpr double STAR_SECONDS = 1.3;
 } // namespace
 
 void ProfilePicEditorScene::initScene() {
+    addSpotlight();
     addHeader(Game::text(LocalKey::AVATAR_TITLE), [this] { leave(); });
     addNameInput();
     showAvatar(std::make_unique<AvatarRenderer>(), numChildren());
     addArrows();
     addPremiumButton();
+}
+
+void ProfilePicEditorScene::addSpotlight() {
+    auto& disc = add<Image>(game.assets().getTextureFromAtlas(Key::white_circle_large));
+    disc.centerPivot();
+    disc.scaleToWidth(SPOTLIGHT_DIAMETER * Assets::gfxScaleSet * scaleFromSet);
+    disc.setPosition(stageWidth / 2, AVATAR_MIDDLE * stageHeight);
+    disc.setAlpha(SPOTLIGHT_ALPHA);
 }
 
 void ProfilePicEditorScene::addNameInput() {

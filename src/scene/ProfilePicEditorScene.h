@@ -22,6 +22,7 @@ protected:
     void initScene() override;
 
 private:
+    void addSpotlight();
     void addNameInput();
     void showAvatar(std::unique_ptr<AvatarRenderer> avatar, int layer);
     double avatarTop() const;

@@ -36,6 +36,7 @@ constexpr int CORRECTOR_HINT_FLAG = 2;
 constexpr double BADGE_DELAY_SECONDS = 0.35;
 constexpr double AVATAR_SCALE = 0.95;
 constexpr double HINT_WIDENING = 1.02;
+constexpr double BUBBLE_FONT_SHARE = 0.23;
 
 constexpr double IDENTITY_HEIGHT = 70;
 constexpr double COUNTERS_BELOW_HEADER = 50;
@@ -45,7 +46,7 @@ constexpr double SUPPORT_DIALOG_HEIGHT = 450;
 
 // In radii of the white disc, from its centre.
 constexpr double NAME_MIDDLE = -0.78;
-constexpr double EDIT_MIDDLE = 0.84;
+constexpr double EDIT_MIDDLE = 0.86;
 constexpr double CAPTION_HEIGHT = 0.2;
 
 } // namespace
@@ -110,6 +111,9 @@ void ProfileScene::addAvatarZone(double radius) {
 
     const auto addCaption = [&](const std::string& text, const TextFormat& format, double middle) {
         auto& caption = zone.add<TextField>(radius, CAPTION_HEIGHT * radius, text, format);
+        caption.setWordWrap(false);
+        if (caption.naturalWidth() > radius)
+            caption.setFontSize(format.size * radius / caption.naturalWidth());
         caption.centerPivot();
         caption.setPosition(_layout.ring + Point{0, middle * radius});
     };
@@ -121,7 +125,7 @@ void ProfileScene::addAvatarZone(double radius) {
 
 BubbleButton& ProfileScene::addBubble(const char* labelKey, Point place) {
     auto bubble = std::make_unique<BubbleButton>(_layout.bubbleWidth, _layout.bubbleHeight, Game::text(labelKey));
-    bubble->fontSize = QuorvaneTheme::mediumFontSize;
+    bubble->fontSize = std::min<double>(QuorvaneTheme::mediumFontSize, BUBBLE_FONT_SHARE * _layout.bubbleHeight);
     bubble->setPosition(place);
     // Bubbles that come late must still lie below a dialog that is already open.
     return addChildAt(std::move(bubble), _coins ? indexOf(*_coins) : numChildren());

@@ -14,6 +14,7 @@
 #include "scene/CoinsScene.h"
 #include "scene/CreateGameScene.h"
 #include "scene/GameScene.h"
+#include "scene/ProfileScene.h"
 #include "theme/QuorvaneTheme.h"
 
 using namespace engine;
@@ -114,7 +115,7 @@ void TitleScene::addMainEntries() {
                  {.x = x, .fromY = 1.2, .toY = 0.75, .seconds = 0.8, .delay = 0.25}, std::move(action));
     };
     addSideEntry(LocalKey::CHALLANGES, stageWidth / 4, [this] { game.show<ChallangesScene>(); });
-    addSideEntry(LocalKey::PROFILE_TITLE, 3 * stageWidth / 4, [this] { game.showScreen("ProfileScene"); });
+    addSideEntry(LocalKey::PROFILE_TITLE, 3 * stageWidth / 4, [this] { game.show<ProfileScene>(); });
 }
 
 void TitleScene::addSmallEntries() {

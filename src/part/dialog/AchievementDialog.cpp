@@ -9,6 +9,9 @@
 #include "part/dialog/WaitDialog.h"
 #include "part/renderer/AchievementRenderer.h"
 #include "scene/AchievementScene.h"
+#include "scene/GameScene.h"
+#include "scene/ShopScene.h"
+#include "scene/UpdateScene.h"
 #include "theme/QuorvaneTheme.h"
 
 using namespace engine;
@@ -34,7 +37,7 @@ constexpr const char* CANCELLED_REASON = "User cancelled";
 /// Leaving these screens would lose a round, a purchase or a download.
 bool mayLeaveActiveScreen() {
     const std::string& screen = Game::getInstance().activeScreenName();
-    return screen != "GameScene" && screen != "ShopScene" && screen != "UpdateScene";
+    return screen != GameScene::NAME && screen != ShopScene::NAME && screen != UpdateScene::NAME;
 }
 
 void paintInSocialBlue(SkinnedButton& button, Assets& assets) {
@@ -57,7 +60,9 @@ void AchievementDialog::draw() {
     auto& title = add<TextField>(0.7 * setW, TITLE_HEIGHT * scale, Game::text(LocalKey::NEW_ACHIEVEMENT),
                                  QuorvaneTheme::semibold(QuorvaneTheme::bigFontSize));
     title.setPosition(wholeHalf(setW - title.width()), TITLE_TOP * scale);
-    add<AchievementRenderer>(_item, setW).setY(title.bounds().bottom() + ROW_BELOW_TITLE * scale);
+    auto& row = add<AchievementRenderer>(_item, setW);
+    row.initStandalone();
+    row.setY(title.bounds().bottom() + ROW_BELOW_TITLE * scale);
     addButtons();
     drawCloseBtn();
 }

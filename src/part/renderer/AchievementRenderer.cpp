@@ -21,7 +21,7 @@ constexpr double BACKGROUND_HEIGHT = 250;
 constexpr double PADDING = 25;
 constexpr double ROW_HEIGHT = BACKGROUND_HEIGHT + 0.8 * PADDING;
 constexpr double BADGE_STRIP_WIDTH = 275;
-constexpr double TITLE_HEIGHT = 90;
+constexpr double TITLE_HEIGHT = 88;
 constexpr double BAR_HEIGHT = 50;
 constexpr double ALPHA_PER_SECOND = 3;
 
@@ -52,13 +52,13 @@ AchievementRenderer::AchievementRenderer(const AchievementData& achievement, dou
     const double height = std::round(BACKGROUND_HEIGHT * Assets::gfxScale);
     const double strip = BADGE_STRIP_WIDTH * Assets::gfxScale;
     const double padding = PADDING * Assets::gfxScale;
-    add<Quad>(width, height, colorsOf(achievement).background);
+    _background = &add<Quad>(width, height, colorsOf(achievement).background);
 
     auto& badge = add<AchievementBadge>(achievement);
     badge.centerPivot();
     badge.setPosition(strip / 2, height / 2);
 
-    Rect area{strip, padding / 2, width - strip - padding, height - 1.5 * padding};
+    Rect area{strip, padding / 2, width - strip - 2 * padding, height - 1.5 * padding};
     if (achievement.next > 0) {
         const double barHeight = std::round(BAR_HEIGHT * Assets::gfxScale);
         area.height -= barHeight;
@@ -68,12 +68,18 @@ AchievementRenderer::AchievementRenderer(const AchievementData& achievement, dou
     fadeInFrom(achievement.alpha);
 }
 
+void AchievementRenderer::initStandalone() {
+    _background->setVisible(false);
+    killTweensOf(*this);
+    setAlpha(1);
+}
+
 void AchievementRenderer::addTexts(const AchievementData& achievement, const Rect& area) {
     const Rect titleBox{area.x, area.y, area.width, TITLE_HEIGHT * Assets::gfxScale};
     addLabel(*this, titleBox, achievement.name,
              QuorvaneTheme::semibold(1.15 * QuorvaneTheme::mediumFontSize, TITLE_COLOR, HAlign::Left));
 
-    TextFormat format = QuorvaneTheme::regular(0.9 * QuorvaneTheme::smallFontSize, TEXT_COLOR, HAlign::Left);
+    TextFormat format = QuorvaneTheme::regular(QuorvaneTheme::smallFontSize, TEXT_COLOR, HAlign::Left);
     format.vAlign = VAlign::Top;
     addLabel(*this, {area.x, titleBox.bottom(), area.width, area.height - titleBox.height}, achievement.description,
              format);

@@ -12,10 +12,15 @@ class AchievementRenderer final : public engine::Panel {
 public:
     AchievementRenderer(const AchievementData& achievement, double width);
 
+    /// For a row outside the list, which stands on its dialog's background instead of its own.
+    void initStandalone();
+
 private:
     void addTexts(const AchievementData& achievement, const engine::Rect& area);
     void addProgressLine(const AchievementData& achievement, const engine::Rect& area);
     void fadeInFrom(double alpha);
+
+    DisplayObject* _background;
 };
 
 } // namespace quorvane
