@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "db/IQuorvaneDatabase.h"
+#include "engine/runtime/NamedStore.h"
 #include "flx/UserProxy.h"
 #include "multiplayer/ChallangeState.h"
 #include "multiplayer/ChallengeCache.h"
@@ -9,10 +10,33 @@
 #include "network/ModelService.h"
 #include "utils/QuorUtils.h"
 
+#include <nlohmann/json.hpp>
+
 namespace quorvane {
 namespace {
 
 constexpr int MAX_RETRIES = 2;
+/// The record id of the latest first set for each opponent, noted before any reply.
+constexpr const char* FIRST_SENDS_STORE = "first-sends";
+
+std::string firstSendKey(Game& game, const ChallangeVOPlus& row) {
+    return game.userProxy().id() + ":" + row.opponentId.value_or("");
+}
+
+/// The id of a first set that the backend may have although it never said so; empty when there is none. Sending under
+/// the same id again keeps a second try from starting a second challenge.
+std::string unconfirmedId(const std::string& key) {
+    const nlohmann::json id = engine::NamedStore(FIRST_SENDS_STORE).read()[key];
+    return id.is_string() && !ChallengeCache::getInstance().getChallenge(id.get<std::string>()) ? id.get<std::string>()
+                                                                                                : "";
+}
+
+void noteFirstSend(const std::string& key, const std::string& recordId) {
+    const engine::NamedStore store(FIRST_SENDS_STORE);
+    nlohmann::json ids = store.read();
+    ids[key] = recordId;
+    store.write(ids);
+}
 
 void warnAboutGaps(kits::Backend& backend, const GamePackage& round) {
     if (round.questions.empty())
@@ -41,6 +65,7 @@ ChallengePtr HandOver::recordToSend() const {
         _game.backend().logWarning("Challenge not found:" + floxId);
     }
     auto record = std::make_shared<Challenge>();
+    record->id = unconfirmedId(firstSendKey(_game, *_context.challange()));
     record->week = QuorUtils::getWeek(QuorUtils::getUnixTime());
     return record;
 }
@@ -53,6 +78,8 @@ void HandOver::send(const std::optional<std::string>& message, engine::Callback<
     _record->ownerId = _context.challange()->opponentId.value_or("");
     _record->flipScore();
     save();
+    if (_record->numRounds == 1)
+        noteFirstSend(firstSendKey(_game, *_context.challange()), _record->id);
 }
 
 void HandOver::save() {
@@ -73,10 +100,24 @@ void HandOver::saveFailed(const kits::BackendError& error) {
         save();
     } else if (error.status == kits::BackendError::FORBIDDEN) {
         // The opponent holds the record already: an earlier save went through and only its reply was lost.
-        storeAsSent();
+        _game.backend().load<Challenge>(_record->id,
+                                        {*this, [this](const ChallengePtr& stored) { adoptEarlierSend(stored); }},
+                                        {*this, [this] { storeAsSent(); }});
     } else {
         _failed(error);
     }
+}
+
+void HandOver::adoptEarlierSend(const ChallengePtr& stored) {
+    // The opponent answers the set of that save and not this one, so this one must never be compared with their
+    // answers.
+    if (stored->ownerId == _record->ownerId) {
+        _record = stored;
+    } else {
+        _record->questions.clear();
+        _record->answers.clear();
+    }
+    storeAsSent();
 }
 
 void HandOver::storeAsSent() {

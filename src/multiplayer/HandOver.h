@@ -22,6 +22,7 @@ private:
     void save();
     void saveComplete();
     void saveFailed(const kits::BackendError& error);
+    void adoptEarlierSend(const ChallengePtr& stored);
     void storeAsSent();
 
     Game& _game;

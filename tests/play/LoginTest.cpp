@@ -1,43 +1,10 @@
 #include "engine/runtime/Files.h"
+#include "tests/play/MailLogin.h"
 #include "tests/support/Player.h"
 #include "tests/support/StandaloneServer.h"
 
-#include <httplib.h>
-
 namespace support {
 namespace {
-
-void submitAddress(Player& player, const std::string& address) {
-    player.tapTexture("mailIconBig.png");
-    player.fill(ofClass("MailInput"), address);
-    player.shot("login-mail");
-    player.key("enter");
-}
-
-void openMailedLinks(const StandaloneServer& server) {
-    for (const auto& mail : std::filesystem::directory_iterator(server.dataDir() / "outbox")) {
-        const std::string text = engine::readFile(mail).value();
-        const auto path = text.find(server.url()) + server.url().size();
-        httplib::Client(server.url()).Get(text.substr(path, text.find_first_of(" \r\n", path) - path));
-    }
-}
-
-void loginByMail(Player& player, const StandaloneServer& server) {
-    submitAddress(player, "ann@example.com");
-    player.waitForText(player.text("loginEmailConfirmationSentInfo"));
-    player.wait(1);
-    player.shot("login-mail-sent");
-    player.expectTidy();
-    player.back();
-    player.back();
-    openMailedLinks(server);
-
-    player.tapTexture("mailIconBig.png");
-    player.waitForText("ann@example.com");
-    player.tapTexture("ok_btn.png");
-    player.waitForScreen("UpdateScene");
-    player.waitForScreen("TitleScene");
-}
 
 TEST(Login, AFreshInstallSkipsUpdatesAndIsNotAskedTwice) {
     Player player;
@@ -83,10 +50,10 @@ TEST(Login, ASecondInstallationFindsTheAccountsCoins) {
     Player phone({.serverUrl = server.url(), .startAtOnce = false});
     engine::writeFileAtomically(phone.dataDir() / "player.json", R"({"coins": 777})");
     phone.start();
-    loginByMail(phone, server);
+    loginByMail(phone, server, "ann@example.com");
 
     Player tablet({.serverUrl = server.url(), .seed = 2});
-    loginByMail(tablet, server);
+    loginByMail(tablet, server, "ann@example.com");
     EXPECT_EQ(tablet.record()["coins"], 777);
     EXPECT_EQ(tablet.record(), phone.record());
 }

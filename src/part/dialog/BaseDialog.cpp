@@ -22,6 +22,7 @@ constexpr double DISAPPEAR_SECONDS = 0.2;
 constexpr double OVERLAY_ALPHA = 0.4;
 constexpr double BACKGROUND_CORNER_RATIO = 0.45;
 // Design lengths.
+constexpr double OUTLINE_WIDTH = 8;
 constexpr double TITLE_HEIGHT = 150;
 constexpr Point TITLE_INSET{140, 24};
 
@@ -92,6 +93,11 @@ double BaseDialog::drawTitle(const std::string& title) {
     field.setPosition(inset);
     field.setTouchable(false);
     return bottom;
+}
+
+void BaseDialog::clipToOutline(Container& content) {
+    const double outline = std::ceil(OUTLINE_WIDTH * Assets::gfxScaleSet);
+    content.setClipRect(Rect{outline, 0, content.width() - 2 * outline, content.height()});
 }
 
 void BaseDialog::takeBackKey(std::function<void()> handler) {

@@ -47,6 +47,8 @@ protected:
     void drawCloseBtn();
     /// A heading along the top edge, clear of the close button. Returns the y of its lower edge.
     double drawTitle(const std::string& title);
+    /// Keeps content as wide as the dialog from covering the background's outline.
+    static void clipToOutline(engine::Container& content);
     /// What the close button and a tap on the veil do.
     virtual void close() { disappear(); }
     /// Runs when the dialog has faded away, and disposes it.

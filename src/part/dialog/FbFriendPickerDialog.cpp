@@ -50,6 +50,7 @@ void FbFriendPickerDialog::draw() {
 
 FbFriendPickerDialog::Tab FbFriendPickerDialog::addTab(const Rect& listArea, const char* labelKey, double buttonX) {
     auto& list = add<FbFriendListNative>(listArea);
+    clipToOutline(list);
     auto& button = addChild(QuorvaneTheme::prepareBtn(0, 0.45 * setW));
     ButtonStyle style = button.style();
     style.disabled = assets.getScale9Texture(Key::skin9_grey2_round);

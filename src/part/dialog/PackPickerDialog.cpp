@@ -31,6 +31,7 @@ void PackPickerDialog::draw() {
     _list = &add<engine::List<PackPtr>>(setW, setH - footer - listTop, makeRow,
                                         engine::List<PackPtr>::Layout{.gap = ROW_GAP * Assets::gfxScale});
     _list->setY(listTop);
+    clipToOutline(*_list);
 
     auto& ok = add<SButton>(assets.getTextureFromAtlas(Key::ok_btn));
     ok.scaleToWidth(OK_SIDE * Assets::gfxScale);

@@ -1,0 +1,314 @@
+#include "engine/runtime/Files.h"
+#include "tests/play/DuelSteps.h"
+#include "tests/play/LossyLink.h"
+#include "tests/play/MailLogin.h"
+
+namespace support::duel {
+namespace {
+
+constexpr std::int64_t HOUR_SECONDS = 3600;
+
+class Duel : public testing::Test {
+protected:
+    void SetUp() override {
+        openList(ann);
+        openList(bob);
+    }
+
+    /// Ann challenges Bob, who finds the set in his list.
+    Set sendFirstSet(std::string_view outcomes = "RRRWWW") {
+        challenge(ann, bob);
+        Set set = playOwnSet(ann, outcomes);
+        send(ann);
+        refreshList(bob);
+        return set;
+    }
+
+    void dismissFailedSend() {
+        ann.waitForText(ann.text("serverConnectionFailed"));
+        ann.tapTexture("ok_btn.png");
+        ann.waitForScreen("ChallangesScene");
+        ann.wait(1);
+    }
+
+    StandaloneServer server;
+    LossyLink annsLink{server.url()};
+    Player ann{{.serverUrl = annsLink.url(), .seed = 1}};
+    Player bob{{.serverUrl = server.url(), .seed = 2}};
+};
+
+void restartIntoList(Player& player, std::int64_t secondsLater = 0) {
+    player.restart(secondsLater);
+    openList(player);
+}
+
+TEST_F(Duel, SevenSetsGoBackAndForthAcrossRestarts) {
+    struct Turn {
+        const char* sender;
+        const char* receiver;
+        int senderCoins;
+        int receiverCoins;
+        /// Ann's sets and Bob's, afterwards.
+        Score score;
+    };
+    const Turn turns[] = {
+        {"RRRRWW", "RWWWWR", 6, 1, {1, 0}}, {"RRRRRR", "RRRRRR", 4, 4, {1, 0}}, {"WWWWWR", "RRRWWR", 0, 6, {1, 1}},
+        {"RRRWWW", "WWWRRR", 4, 4, {1, 1}}, {"RRRRRW", "RRWWWW", 6, 0, {2, 1}}, {"WWRWWW", "RRWWWW", 1, 5, {3, 1}},
+        {"RWWWWW", "RRWWWW", 0, 4, {3, 2}},
+    };
+    const auto seenBy = [this](const Player& player, Score score) {
+        return &player == &bob ? score : Score{score.second, score.first};
+    };
+
+    challenge(ann, bob);
+    Player* sender = &ann;
+    Player* receiver = &bob;
+    const Turn* previous = nullptr;
+    for (const Turn& turn : turns) {
+        const auto number = &turn - turns + 1;
+        SCOPED_TRACE("Set " + std::to_string(number));
+        const std::string message = "Kolo číslo " + std::to_string(number);
+        const Set sent = playOwnSet(*sender, turn.sender);
+        send(*sender, message);
+        EXPECT_FALSE(isMyTurn(*sender));
+
+        if (number % 3 == 0)
+            refreshList(*receiver);
+        else
+            restartIntoList(*receiver);
+        ASSERT_TRUE(isMyTurn(*receiver));
+        EXPECT_EQ(shownScore(*receiver), seenBy(*receiver, previous ? previous->score : Score()));
+        receiver->shot("duel-list");
+        int coins = coinsOf(*receiver);
+        receiver->tap(row());
+        if (previous) {
+            skipComparison(*receiver);
+            coins += previous->senderCoins;
+        }
+        receiver->waitForText(nameOf(*sender) + ": " + message);
+        EXPECT_EQ(coinsOf(*receiver), coins);
+        EXPECT_EQ(idsOf(answerSet(*receiver, turn.receiver)), idsOf(sent));
+
+        // A day later the list queries the backend, which knows nothing of this comparison yet.
+        if (number % 2 == 1) {
+            restartIntoList(*receiver, 25 * HOUR_SECONDS);
+            EXPECT_EQ(shownScore(*receiver), seenBy(*receiver, turn.score));
+            receiver->tap(row());
+            receiver->waitFor(ofClass("PackPickerDialog"));
+        }
+        EXPECT_EQ(coinsOf(*receiver), coins + turn.receiverCoins);
+        std::swap(sender, receiver);
+        previous = &turn;
+    }
+
+    bob.tapTexture("ok_btn.png");
+    bob.waitForScreen("CreateGameLoadScene");
+    for (const auto& [player, opponent] : {std::pair{&ann, &bob}, std::pair{&bob, &ann}})
+        EXPECT_EQ(engine::readFile(player->dataDir() / "documents" / "quorvane_contacts"),
+                  idOf(*opponent) + ":" + nameOf(*opponent) + "\n");
+}
+
+TEST_F(Duel, ATurnCanBePlayedAgainAfterTheServerWasDownForItsSend) {
+    sendFirstSet("RRRWWW");
+    bob.tap(row());
+    answerSet(bob, "RRRRWW");
+    playOwnSet(bob, "RRRRRR");
+    server.stop();
+    pressSend(bob);
+    bob.waitForText(bob.text("serverConnectionFailed"));
+    bob.tapTexture("ok_btn.png");
+    bob.waitForScreen("ChallangesScene");
+
+    server.start();
+    restartIntoList(bob, 25 * HOUR_SECONDS);
+    EXPECT_EQ(shownScore(bob), Score(0, 1));
+    bob.tap(row());
+    const Set second = playOwnSet(bob, "RWRWRW");
+    send(bob);
+
+    refreshList(ann);
+    EXPECT_EQ(shownScore(ann), Score(1, 0));
+    ann.tap(row());
+    skipComparison(ann);
+    EXPECT_EQ(idsOf(answerSet(ann, "RRRRRR")), idsOf(second));
+}
+
+TEST_F(Duel, ALostReplyIsMadeUpForByTheRetry) {
+    annsLink.loseRepliesToSaves(1);
+    sendFirstSet();
+    EXPECT_EQ(annsLink.repliesStillToLose(), 0);
+    EXPECT_EQ(ann.look().count(row()), 1);
+    EXPECT_EQ(bob.look().count(row()), 1);
+    EXPECT_TRUE(isMyTurn(bob));
+}
+
+TEST_F(Duel, ASecondTryAfterEveryReplyWasLostJoinsTheChallengeThatArrived) {
+    challenge(ann, bob);
+    const Set arrived = playOwnSet(ann, "RRRRRR");
+    annsLink.loseRepliesToSaves(3);
+    pressSend(ann);
+    dismissFailedSend();
+    EXPECT_FALSE(ann.sees(row()));
+
+    challenge(ann, bob);
+    playOwnSet(ann, "WWWWWW");
+    send(ann);
+    refreshList(bob);
+    ASSERT_EQ(bob.look().count(row()), 1);
+    bob.tap(row());
+    EXPECT_EQ(idsOf(answerSet(bob, "WWWWWW")), idsOf(arrived));
+    playOwnSet(bob, "RRRRRR");
+    send(bob);
+
+    refreshList(ann);
+    ASSERT_EQ(ann.look().count(row()), 1);
+    const int coins = coinsOf(ann);
+    ann.tap(row());
+    skipComparison(ann);
+    EXPECT_EQ(coinsOf(ann), coins + 9) << "The set that counts is the one that Bob answered";
+}
+
+TEST_F(Duel, ASetFromAPackThatTheReceiverLacksIsFetched) {
+    constexpr int ASTRONOMY = 11;
+    ann.quit();
+    for (const auto& [name, change] : {std::pair{"player.json", nlohmann::json{{"packs", {7, ASTRONOMY}}}},
+                                       {"QuorvanePrefs.json", {{"YouShouldNOTBeLookingHere", 0}}}}) {
+        auto stored = nlohmann::json::parse(engine::readFile(ann.dataDir() / name).value());
+        stored.update(change);
+        engine::writeFileAtomically(ann.dataDir() / name, stored.dump());
+    }
+    restartIntoList(ann);
+    challenge(ann, bob);
+    ann.shot("duel-packs");
+    ann.expectTidy();
+    ann.tap(ofClass("SlimPackageRenderer").nth(0));
+    const Set sent = playOwnSet(ann, "RRRRRR");
+    for (const Question& question : sent)
+        EXPECT_THAT(question.packs, testing::Contains(ASTRONOMY));
+    send(ann);
+
+    refreshList(bob);
+    bob.tap(row());
+    EXPECT_EQ(idsOf(answerSet(bob, "RRRRRW")), idsOf(sent));
+}
+
+TEST_F(Duel, TheHolderDeletesAChallengeForGood) {
+    sendFirstSet();
+    deleteChallenge(bob);
+    EXPECT_FALSE(bob.sees(row()));
+    restartIntoList(bob, 25 * HOUR_SECONDS);
+    EXPECT_FALSE(bob.sees(row()));
+}
+
+TEST_F(Duel, AChallengeDeletedByTheWaitingPlayerDoesNotComeBack) {
+    sendFirstSet();
+    restartIntoList(ann);
+    deleteChallenge(ann);
+    bob.tap(row());
+    answerSet(bob, "RRRRRR");
+    playOwnSet(bob, "RRRRRR");
+    send(bob);
+    restartIntoList(ann);
+    EXPECT_FALSE(ann.sees(row()));
+}
+
+TEST_F(Duel, APokeBringsTheBannerWhichLeadsToTheList) {
+    sendFirstSet();
+    ann.waitForText("HRAJE SOUPEŘ");
+    restartIntoList(ann, 7 * HOUR_SECONDS);
+    ann.shot("duel-poke");
+    ann.expectTidy();
+    bob.back();
+    bob.waitForScreen("TitleScene");
+    ann.tapText("ŠŤOUCHNOUT");
+    ann.waitForText("HRAJE SOUPEŘ");
+
+    bob.waitFor(ofClass("ChallangeAnnouncement"));
+    bob.wait(1);
+    bob.shot("duel-banner");
+    bob.tapText(bob.text("newChallangeNotif"));
+    bob.waitForScreen("ChallangesScene");
+}
+
+TEST(Finder, EachOfTheFiveWaysFindsAPlayer) {
+    StandaloneServer server;
+    Player ann({.serverUrl = server.url(), .seed = 1, .startAtOnce = false});
+    Player bob({.serverUrl = server.url(), .seed = 2});
+    loginByMail(bob, server, "bob@example.com");
+    engine::writeFileAtomically(ann.dataDir() / "documents" / "quorvane_contacts", idOf(bob) + ":Bob: soused\n");
+    ann.start();
+    openList(ann);
+    const auto expectBobFound = [&] {
+        awaitReveal(ann, nameOf(bob));
+        ann.tapAt({1, 1});
+        ann.waitUntilGone(ofClass("PackPickerDialog"));
+        openFinder(ann);
+    };
+    const auto look = [&ann](const std::string& name) {
+        ann.wait(1.5);
+        ann.shot("finder-" + name);
+        ann.expectTidy();
+    };
+
+    openFinder(ann);
+    look("methods");
+    ann.tapText(ann.text("randomPlayer"));
+    expectBobFound();
+
+    searchById(ann, idOf(bob));
+    expectBobFound();
+
+    ann.tapText(ann.text("findOpponentViaId"));
+    look("id");
+    ann.tapText("+");
+    look("contacts");
+    ann.tapText("Bob: soused");
+    ann.tapTexture("searchIcon.png");
+    expectBobFound();
+
+    ann.tapTexture("mailIconBig.png");
+    ann.wait(1);
+    ann.fill(ofClass("MailInput"), "bob@example.com");
+    look("mail");
+    ann.key("enter");
+    expectBobFound();
+
+    Player cid({.serverUrl = server.url(), .seed = 3});
+    cid.tapTexture("fbIconBig.png");
+    cid.waitForScreen("TitleScene");
+    ann.tapTexture("fbIconBig.png");
+    ann.waitForText(ann.text("noFriendsFound"));
+    look("playing-friends");
+    ann.tapText(ann.text("allFriendsFB"));
+    look("all-friends");
+    ann.tapClass("FbFriendsRendererNative");
+    ann.waitFor(ofClass("PackPickerDialog"));
+    closePopups(ann);
+    EXPECT_THAT(ann.record()["achievements"], testing::Not(testing::IsEmpty())) << "Two friends have been challenged";
+    playOwnSet(ann, "RRRRRR");
+    send(ann);
+    openList(cid);
+    EXPECT_TRUE(cid.sees(withText(nameOf(ann)).inside(row())));
+}
+
+TEST(Finder, AloneOnTheEmbeddedServerNobodyIsFound) {
+    Player player;
+    const auto expectRefusal = [&player](const char* key) {
+        player.waitForText(player.text(key));
+        player.tapTexture("ok_btn.png");
+        player.waitUntilGone(ofClass("ErrorDialog"));
+    };
+    openList(player);
+    player.shot("duel-none");
+    openFinder(player);
+    player.tapText(player.text("randomPlayer"));
+    expectRefusal("playerNotFound");
+    searchById(player, idOf(player));
+    expectRefusal("cannotChallangeYourself");
+    player.fill(ofClass("TextInput"), "../players?limit=1");
+    player.key("enter");
+    expectRefusal("playerNotFound");
+}
+
+} // namespace
+} // namespace support::duel
