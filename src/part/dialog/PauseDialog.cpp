@@ -66,7 +66,7 @@ double PauseDialog::addButton(const char* textKey, Event<> event, double top) {
 
     auto& button = add<SkinnedButton>(style);
     button.setLabel(Game::text(textKey));
-    button.setWidth(0.81 * setW);
+    button.setSize(0.81 * setW, std::trunc(style.labelFormat.size + 2 * style.padding));
     button.setPosition(wholeHalf(setW - button.width()), std::trunc(top));
     button.on(TRIGGERED, *this, [this, event] { report(event); });
     return button.bounds().bottom();

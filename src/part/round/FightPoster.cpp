@@ -22,7 +22,8 @@ constexpr double CORNERS_Y = (CORNERS_TOP + GLOVES_TOP) / 2;
 constexpr double NAIL_INSET = 70;
 constexpr Point NAME_SIZE{330, 190};
 constexpr double NAME_INSET = 250;
-constexpr double NAME_BOTTOM = CORNERS_TOP - 45;
+/// Leaves room for a hat.
+constexpr double NAME_BOTTOM = CORNERS_TOP - 100;
 
 constexpr double CORNER_SCALE = 3.33;
 constexpr double AVATAR_SCALE = 1.25;
@@ -44,14 +45,15 @@ constexpr double DOT_PITCH = 1.2;
 } // namespace
 
 FightPoster::FightPoster(Assets& assets, double width, double height, Billing billing)
-    : _assets(assets), _size{width, height}, _billing(std::move(billing)), _unit(width / PAPER.x),
-      _paper(add<Container>()), _dots(add<Container>()) {}
+    : _assets(assets), _size{width, height}, _billing(std::move(billing)), _unit(width / PAPER.x) {}
 
 void FightPoster::onFirstAddedToStage() {
-    _paper.setPivot(_unit * MIDDLE_X, _unit * PAPER.y / 2);
-    _paper.setPosition(_size.x / 2, _size.y / 2);
+    _paper = &add<Container>();
+    _dots = &add<Container>();
+    _paper->setPivot(_unit * MIDDLE_X, _unit * PAPER.y / 2);
+    _paper->setPosition(_size.x / 2, _size.y / 2);
     if (_unit * PAPER.y > _size.y)
-        _paper.setScale(SQUAT_SCREEN_SCALE);
+        _paper->setScale(SQUAT_SCREEN_SCALE);
     drawDecoration();
 
     _playerAvatar = &addAvatar(_billing.player, PLAYER_X, -PAPER.x / 2, PLAYER_START);
@@ -63,7 +65,7 @@ void FightPoster::onFirstAddedToStage() {
 }
 
 Image& FightPoster::addPicture(const char* name, Point center, double scale) {
-    auto& picture = _paper.add<Image>(_assets.getTextureFromAtlas(name));
+    auto& picture = _paper->add<Image>(_assets.getTextureFromAtlas(name));
     picture.centerPivot();
     picture.setScale(scale * Assets::scaleFromSetWidth);
     picture.setPosition(_unit * center.x, _unit * center.y);
@@ -90,7 +92,7 @@ void FightPoster::drawDecoration() {
 }
 
 DisplayObject& FightPoster::addAvatar(const Fighter& fighter, double cornerX, double startX, double startSeconds) {
-    auto& avatar = _paper.add<AvatarRenderer>(fighter.avatar);
+    auto& avatar = _paper->add<AvatarRenderer>(fighter.avatar);
     avatar.setPivot(avatar.baseW() / 2.0, avatar.baseH() / 2.0);
     avatar.setScale(AVATAR_SCALE * Assets::scaleFromSetWidth);
     avatar.setPosition(_unit * startX, _unit * (CORNERS_Y - 50));
@@ -106,7 +108,7 @@ void FightPoster::addName(const Fighter& fighter, double centerX, double startSe
                             .size = std::trunc(0.8 * QuorvaneTheme::bigFontSize),
                             .color = INK_COLOR,
                             .vAlign = VAlign::Bottom};
-    auto& name = _paper.add<TextField>(_unit * NAME_SIZE.x, _unit * NAME_SIZE.y, fighter.name, format);
+    auto& name = _paper->add<TextField>(_unit * NAME_SIZE.x, _unit * NAME_SIZE.y, fighter.name, format);
     name.setPosition(_unit * (centerX - NAME_SIZE.x / 2), _unit * (NAME_BOTTOM - NAME_SIZE.y));
     name.setAlpha(0);
     _entrance.tweenAt(startSeconds, name, NAME_SECONDS).alpha(1);
@@ -118,9 +120,9 @@ void FightPoster::addMessage(const DisplayObject& opponentAvatar) {
     const double height = MESSAGE_HEIGHT * scale;
     auto& panel = add<Container>();
     panel.add<SlicedImage>(_assets.getScale9Texture(Key::matchsame_skin9, 0.48), width, height);
-    auto& text = panel.add<TextField>(width - 80 * scale, height - 30 * scale,
-                                      _billing.opponent.name + ": " + _billing.message,
-                                      QuorvaneTheme::semibold(QuorvaneTheme::smallFontSize, INK_COLOR, HAlign::Left));
+    auto& text =
+        panel.add<TextField>(width - 80 * scale, height - 30 * scale, _billing.opponent.name + ": " + _billing.message,
+                             QuorvaneTheme::semibold(QuorvaneTheme::smallFontSize, INK_COLOR, HAlign::Left));
     text.setName("message");
     PositionSetter::setPositionInContainer(text, Align::CENTER, Align::CENTER, width, height);
 
@@ -135,12 +137,12 @@ void FightPoster::addMessage(const DisplayObject& opponentAvatar) {
 }
 
 void FightPoster::showDots(int count) {
-    while (_dots.numChildren() < count) {
-        const int index = _dots.numChildren();
-        Image& dot = _dots.addChild(_assets.makeImage(Key::small_circle));
+    while (_dots->numChildren() < count) {
+        const int index = _dots->numChildren();
+        Image& dot = _dots->addChild(_assets.makeImage(Key::small_circle));
         dot.setX(index * DOT_PITCH * dot.width());
     }
-    _dots.setPosition(wholeHalf(_size.x - _dots.width()), std::trunc(_size.y - DOT_PITCH * _dots.height()));
+    _dots->setPosition(wholeHalf(_size.x - _dots->width()), std::trunc(_size.y - DOT_PITCH * _dots->height()));
 }
 
 double FightPoster::opponentSlideSecondsLeft() const {

@@ -56,8 +56,8 @@ private:
     Billing _billing;
     /// Stage pixels to a length on the paper.
     double _unit;
-    engine::Container& _paper;
-    engine::Container& _dots;
+    engine::Container* _paper = nullptr;
+    engine::Container* _dots = nullptr;
     engine::DisplayObject* _playerAvatar = nullptr;
     engine::Timeline _entrance{*this};
 };
