@@ -147,6 +147,21 @@ TEST_F(RoundScreen, EachCoinIsCreditedOnceAlsoWhenTheRoundIsLeftInItsFlight) {
     EXPECT_EQ(user().coins, 102);
 }
 
+TEST_F(RoundScreen, NothingOfItRunsOnceItIsLeftInMidAnimation) {
+    storeQuestions();
+    for (const Query& control : {withName("bombBtn"), withName("helpBtn"), withName("pauseBtn"), answerButton("wrong")})
+        for (const double seconds : {0.0, 1.5, 3.7}) {
+            user().bombs = 1;
+            startRound();
+            tap(control);
+            run(seconds);
+            game().showScreen("TitleScene");
+            run(8);
+            ASSERT_EQ(look().screen, "TitleScene") << control.description;
+            ASSERT_FALSE(sees(ofClass("GameScene")));
+        }
+}
+
 TEST_F(RoundScreen, TheUnusedHelpShakesOnTheLastQuestion) {
     startRound();
     for (int level = 0; level < 5; ++level) {

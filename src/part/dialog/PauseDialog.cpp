@@ -32,6 +32,8 @@ void PauseDialog::draw() {
     const double scale = Assets::gfxScale;
 
     Image& mascot = addChild(assets.makeImage(Key::mascot_pause));
+    // The dialog is smaller on a tablet, and the buttons must still fit under the picture.
+    mascot.setScale(Assets::scaleFromSet * Assets::dpiCorrection);
     mascot.setPosition(wholeHalf(setW - mascot.width()), 35 * scale);
     drawCountdown(mascot.bounds().bottom() + 45 * scale);
 
