@@ -47,7 +47,8 @@ RoundBoard::RoundBoard(Assets& assets, double width, double height, double timeL
 
 void RoundBoard::addAnswers(double width, double height) {
     for (int position = 0; position < std::ssize(_answers); ++position) {
-        auto& answer = add<AnswerButton>(_assets, std::round((1 - 2 * MARGIN_X) * width), std::round(ANSWER_HEIGHT * height));
+        auto& answer =
+            add<AnswerButton>(_assets, std::round((1 - 2 * MARGIN_X) * width), std::round(ANSWER_HEIGHT * height));
         answer.setLetterID(position);
         answer.on(TRIGGERED, *this, [this, position] { dispatch(ANSWER_TAPPED, position); });
         placeSliding(answer, {MARGIN_X * width, (ANSWERS_TOP + position * ANSWER_PITCH) * height},
@@ -141,6 +142,7 @@ void RoundBoard::slideAway() {
         tween(*slide.widget, SLIDE_AWAY_SECONDS).position(slide.away.x, slide.away.y).easing(ease::expoOut);
     tween(*_bombBtn, SLIDE_AWAY_SECONDS).alpha(0).easing(ease::expoOut);
     tween(*_helpBtn, SLIDE_AWAY_SECONDS).alpha(0).easing(ease::expoOut);
+    tween(*_levelPanel, SLIDE_AWAY_SECONDS).alpha(0).easing(ease::expoOut);
 }
 
 void RoundBoard::slideBack() {
@@ -148,6 +150,7 @@ void RoundBoard::slideBack() {
         tween(*slide.widget, SLIDE_BACK_SECONDS).position(slide.home.x, slide.home.y).easing(ease::expoOut);
     tween(*_bombBtn, SLIDE_BACK_SECONDS).alpha(1).easing(ease::expoOut);
     tween(*_helpBtn, SLIDE_BACK_SECONDS).alpha(1).easing(ease::expoOut);
+    tween(*_levelPanel, SLIDE_BACK_SECONDS).alpha(1).easing(ease::expoOut);
 }
 
 void RoundBoard::removeAnswers(const std::vector<int>& positions) {

@@ -1,8 +1,9 @@
 #include "minigame/games/matchsame/MatchSameGame.h"
 
 #include "core/Assets.h"
-#include "core/Game.h"
+#include "core/IGame.h"
 #include "core/LocalKey.h"
+#include "core/Localization.h"
 #include "engine/display/Image.h"
 #include "engine/motion/Tween.h"
 #include "engine/runtime/Runtime.h"
@@ -107,7 +108,7 @@ void MatchSameGame::endRound() {
 
 void MatchSameGame::finish() {
     stopPlay();
-    showEndDialog(fmt::format("{}: {}", Game::text(LocalKey::CORRECT), _rightAnswers));
+    showEndDialog(fmt::format("{}: {}", game->localization().getString(LocalKey::CORRECT), _rightAnswers));
 }
 
 } // namespace quorvane
