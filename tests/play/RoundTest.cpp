@@ -215,6 +215,16 @@ TEST(Round, AQuestionIsFlaggedOncePerVerdictAndAFailedShareLeavesItOpen) {
     EXPECT_TRUE(player.find(FLAG).enabled);
 }
 
+TEST(Round, ASharedQuestionIsConfirmedOverTheOpenVerdict) {
+    Player player;
+    startRound(player);
+    answerQuestion(player, 0);
+    player.tapName("share");
+    player.waitForText(player.text("shareSuccessful"));
+    leaveVerdict(player);
+    player.waitUntilGone(VERDICT);
+}
+
 TEST(Round, ASkippedMiniGameRemovesTheTopmostWrongAnswerAndSpendsTheHelp) {
     Player player;
     startRound(player);
