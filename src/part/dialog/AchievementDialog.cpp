@@ -62,6 +62,7 @@ void AchievementDialog::draw() {
     title.setPosition(wholeHalf(setW - title.width()), TITLE_TOP * scale);
     auto& row = add<AchievementRenderer>(_item, setW);
     row.initStandalone();
+    clipToOutline(row);
     row.setY(title.bounds().bottom() + ROW_BELOW_TITLE * scale);
     addButtons();
     drawCloseBtn();
