@@ -3,6 +3,8 @@
 #include "tests/play/LossyLink.h"
 #include "tests/play/MailLogin.h"
 
+#include <httplib.h>
+
 namespace support::duel {
 namespace {
 
@@ -289,6 +291,33 @@ TEST(Finder, EachOfTheFiveWaysFindsAPlayer) {
     send(ann);
     openList(cid);
     EXPECT_TRUE(cid.sees(withText(nameOf(ann)).inside(row())));
+}
+
+TEST_F(Duel, AFriendWithoutAPlayerIsInvitedAndAFailureClosesThePicker) {
+    const Query picker = ofClass("FbFriendPickerDialog");
+    const auto showAllFriends = [this] {
+        ann.tapTexture("fbIconBig.png");
+        ann.tapText(ann.text("allFriendsFB"));
+        ann.wait(1);
+    };
+    httplib::Client(server.url())
+        .Post("/social/session", {{"Authorization", "Bearer " + std::string(32, 'x')}}, R"({"name": "Stranger"})",
+              "application/json");
+
+    openFinder(ann);
+    showAllFriends();
+    ann.tapText("Stranger");
+    ann.waitUntilGone(picker);
+    EXPECT_FALSE(ann.sees(ofClass("OpponentReveal")) || ann.sees(ofClass("ErrorDialog")));
+
+    server.stop();
+    showAllFriends();
+    EXPECT_FALSE(ann.sees(picker));
+    ann.back();
+    ann.waitUntilGone(ofClass("ErrorDialog"));
+    EXPECT_EQ(ann.screen(), "ChallangesScene") << "The error dialog takes the first back key";
+    ann.back();
+    ann.waitForScreen("TitleScene");
 }
 
 TEST(Finder, AloneOnTheEmbeddedServerNobodyIsFound) {
