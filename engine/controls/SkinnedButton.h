@@ -30,6 +30,8 @@ public:
     const std::string& label() const;
     void setLabel(std::string label);
     void setIcon(const Texture& icon, double scale = 1);
+    /// Null without one.
+    Image* icon() const { return _icon; }
 
     const ButtonStyle& style() const { return _style; }
     void setStyle(ButtonStyle style);

@@ -22,7 +22,10 @@
 #include "part/profile/SupportMail.h"
 #include "scene/AchievementScene.h"
 #include "scene/CoinsScene.h"
+#include "scene/CorrectScene.h"
+#include "scene/FlaggedQScene.h"
 #include "scene/LoginScene.h"
+#include "scene/SubmitQScene.h"
 #include "scene/ProfilePicEditorScene.h"
 #include "scene/TitleScene.h"
 #include "theme/QuorvaneTheme.h"
@@ -57,7 +60,7 @@ void ProfileScene::initScene() {
     if (!isGuest)
         addIdentityLine();
     addRing();
-    link(addBubble(LocalKey::FLAGGED_QUESTIONS, _layout.leftBubble), [this] { game.showScreen("FlaggedQScene"); });
+    link(addBubble(LocalKey::FLAGGED_QUESTIONS, _layout.leftBubble), [this] { game.show<FlaggedQScene>(); });
     if (isGuest)
         link(addBubble(LocalKey::DO_LOGIN, _layout.rightBubble), [this] { game.show<LoginScene>(); });
     addCounters();
@@ -184,8 +187,8 @@ void ProfileScene::admitIfCorrector(bool playsWell) {
                                      .approvedOnDevice = game.settings().numApprovedQuestions};
     if (!standing.isCorrector())
         return;
-    link(addBubble(LocalKey::MY_QUESTIONS, _layout.rightBubble), [this] { game.showScreen("SubmitQScene"); });
-    link(addBubble(LocalKey::CORRECTION, _layout.lowerBubble), [this] { game.showScreen("CorrectScene"); });
+    link(addBubble(LocalKey::MY_QUESTIONS, _layout.rightBubble), [this] { game.show<SubmitQScene>(); });
+    link(addBubble(LocalKey::CORRECTION, _layout.lowerBubble), [this] { game.show<CorrectScene>(); });
     if (game.once<ProfileScene>(CORRECTOR_HINT_FLAG))
         showCorrectorHint();
 }
