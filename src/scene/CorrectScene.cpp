@@ -70,7 +70,9 @@ void CorrectScene::initScene() {
 
     game.once(Game::TRANSITION_COMPLETE, *this, [this] {
         if (game.once<CorrectScene>(HINTS_FLAG))
-            showHintChain(*this, {{LocalKey::CORRECTOR_HINT_1}, {LocalKey::CORRECTOR_HINT_2}, {LocalKey::CORRECTOR_HINT_3}}, [] {});
+            showHintChain(*this,
+                          {{LocalKey::CORRECTOR_HINT_1}, {LocalKey::CORRECTOR_HINT_2}, {LocalKey::CORRECTOR_HINT_3}},
+                          [] {});
     });
 }
 
@@ -78,12 +80,13 @@ void CorrectScene::initScene() {
 double CorrectScene::addSkipControl() {
     auto& arrow = add<SButton>(game.assets().getTextureFromAtlas(Key::arrow_next));
     arrow.scaleToHeight(SKIP_HEIGHT * gfxScale);
-    arrow.setPosition(stageWidth - REVIEW_MARGIN * gfxScale - arrow.width(), FHeader::realHeight() + GAP * gfxScale / 2);
+    arrow.setPosition(stageWidth - REVIEW_MARGIN * gfxScale - arrow.width(),
+                      FHeader::realHeight() + GAP * gfxScale / 2);
     arrow.on(TRIGGERED, *this, [this] {
         if (_current)
             moveOn(AFTER_SKIP_SECONDS);
     });
-    add<TextField>(arrow.x(), arrow.height(), Game::text(LocalKey::SKIP),
+    add<TextField>(arrow.x() - GAP * gfxScale, arrow.height(), Game::text(LocalKey::SKIP),
                    QuorvaneTheme::semibold(QuorvaneTheme::smallFontSize, INK, HAlign::Right))
         .setY(arrow.y());
     return arrow.bounds().bottom() + GAP * gfxScale / 2;
@@ -124,7 +127,8 @@ void CorrectScene::addTextAreas(double top, double bottom) {
                        ANSWERS_HEIGHT * gfxScale};
     _questionArea = &addTextCard(*this, {margin, top, answers.width, answers.y - gap - top},
                                  QuorvaneTheme::semibold(QuorvaneTheme::mediumFontSize, INK));
-    _answersArea = &addTextCard(*this, answers, QuorvaneTheme::regular(QuorvaneTheme::smallFontSize, INK, HAlign::Left));
+    _answersArea =
+        &addTextCard(*this, answers, QuorvaneTheme::regular(QuorvaneTheme::smallFontSize, INK, HAlign::Left));
 }
 
 void CorrectScene::addLoadingIcon() {
@@ -208,7 +212,8 @@ void CorrectScene::choose(const Verdict& verdict) {
     setVerdictsEnabled(false);
     const auto reconsider = [this] { setVerdictsEnabled(_current.has_value()); };
     if (verdict.confirmationKey) {
-        auto& dialog = showDialog<YesNoDialog>(DIALOG_HEIGHT * gfxScale, Game::text(verdict.confirmationKey), game.assets());
+        auto& dialog =
+            showDialog<YesNoDialog>(DIALOG_HEIGHT * gfxScale, Game::text(verdict.confirmationKey), game.assets());
         dialog.on(YesNoDialog::EVENT_YES, *this, [this, &verdict] { vote(verdict.value, std::nullopt); });
         dialog.on(YesNoDialog::EVENT_NO, *this, reconsider);
         return;

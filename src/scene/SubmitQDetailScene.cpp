@@ -110,7 +110,7 @@ void SubmitQDetailScene::checkForDuplicates() {
         if (similar.empty())
             return post();
         clearWait();
-        showDialog<DuplicatesDialog>(0.7 * stageHeight, numberedList(similar), game.assets())
+        showDialog<DuplicatesDialog>(0.55 * stageHeight, numberedList(similar), game.assets())
             .on(DuplicatesDialog::EVENT_CONFIRM, *this, [this] { post(); });
     };
     showWait();
