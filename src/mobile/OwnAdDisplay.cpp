@@ -2,6 +2,7 @@
 
 #include "core/Assets.h"
 #include "core/Game.h"
+#include "scene/CoinsScene.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "engine/motion/Tween.h"
@@ -73,7 +74,7 @@ void OwnAdDisplay::showCloseButton() {
 void OwnAdDisplay::follow() {
     close();
     if (_redirect == DEFAULT_TARGET)
-        Game::getInstance().showScreen("CoinsScene");
+        Game::getInstance().show<CoinsScene>();
     else if (isWebAddress(_redirect))
         runtime().device().openUrl(_redirect);
 }

@@ -6,7 +6,6 @@
 #include "core/Settings.h"
 #include "engine/controls/TextureButton.h"
 #include "engine/text/TextField.h"
-#include "kits/backend/Backend.h"
 #include "part/AboutSwfContainer.h"
 #include "part/FHeader.h"
 #include "scene/TitleScene.h"
@@ -89,17 +88,18 @@ void AboutScene::countCornerTap(Point tap) {
     if (!dumps && !clears)
         return;
     _counting.cancel();
-    try {
-        dumps ? dumpDatabase() : clearDatabase();
-    } catch (const std::exception& error) {
-        // A hidden gesture that fails stays hidden from the player.
-        game.backend().logWarning(error.what());
-    }
+    if (dumps)
+        dumpDatabase();
+    else
+        clearDatabase();
 }
 
 void AboutScene::dumpDatabase() {
-    game.database().saveDatabaseToFile();
-    game.show<TitleScene>();
+    const auto done = [this](bool isCopied) {
+        if (isCopied)
+            game.show<TitleScene>();
+    };
+    game.database().saveDatabaseToFile({*this, done});
 }
 
 void AboutScene::clearDatabase() {

@@ -31,7 +31,8 @@ constexpr double HINT_DELAY_SECONDS = 0.5;
 constexpr double LIST_TOP_SHARE = 0.26;
 constexpr double BUY_MORE_LEFT_SHARE = 0.55;
 constexpr double CAPTION_MARGIN = 45;
-constexpr double FADE_HEIGHT = 40;
+constexpr double TOP_FADE_HEIGHT = 40;
+constexpr double BOTTOM_FADE_HEIGHT = 100;
 constexpr double LIST_OVERLAP = 20;
 constexpr Point PLAY_SIZE{500, 340};
 constexpr double PLAY_ABOVE_BOTTOM = 180;
@@ -94,23 +95,23 @@ void CreateGameScene::addCaption() {
 
 void CreateGameScene::addList(double top, double bottom) {
     const auto makeRow = [](const PackRow& row) { return std::make_unique<PlayerPackageRenderer>(row, getPackImg); };
-    const double fade = FADE_HEIGHT * gfxScale;
+    const List<PackRow>::Layout layout{.paddingTop = TOP_FADE_HEIGHT * gfxScale, .paddingBottom = BOTTOM_FADE_HEIGHT * gfxScale};
     _list = &add<List<PackRow>>(stageWidth, bottom - top, makeRow,
-                                List<PackRow>::Layout{.paddingTop = fade, .paddingBottom = fade});
+                                layout);
     _list->setY(top);
     _list->on(TOUCH, *this, [this](const TouchEvent& event) {
         if (event.touchOn(*_list, TouchPhase::Ended))
             shakePlayBtn();
     });
-    addFade(top, true);
-    addFade(bottom, false);
+    addFade(top, layout.paddingTop, true);
+    addFade(bottom, layout.paddingBottom, false);
 }
 
-void CreateGameScene::addFade(double edge, bool upsideDown) {
+void CreateGameScene::addFade(double edge, double height, bool upsideDown) {
     auto& band =
-        add<SlicedImage>(game.assets().getScale9Texture(Key::skin9_gradient), stageWidth, FADE_HEIGHT * gfxScale);
+        add<SlicedImage>(game.assets().getScale9Texture(Key::skin9_gradient), stageWidth, height);
     // It reaches a pixel beyond the edge, so that no line of the list shows where the two are rounded differently.
-    band.setPivot(0, band.height() - 1);
+    band.setPivot(0, height - 1);
     band.setScaleY(upsideDown ? -1 : 1);
     band.setY(edge);
     band.setTouchable(false);

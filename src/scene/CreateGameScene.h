@@ -26,7 +26,7 @@ protected:
 private:
     void addCaption();
     void addList(double top, double bottom);
-    void addFade(double edge, bool upsideDown);
+    void addFade(double edge, double height, bool upsideDown);
     void addPlayButton();
     void setupListCallback(const std::vector<PackPtr>& packs);
     void checkDbError();

@@ -10,6 +10,7 @@
 #include "multiplayer/NotificationService.h"
 #include "nat/INative.h"
 #include "part/announcement/SmallInfoAnnouncement.h"
+#include "scene/TitleScene.h"
 #include "scene/UpdateScene.h"
 #include "theme/QuorvaneTheme.h"
 #include "utils/QuorUtils.h"
@@ -45,7 +46,7 @@ void LoadingScene::initScene() {
 void LoadingScene::showPicture() {
     _backgroundImage = &add<engine::Image>(game.assets().getTexure(Key::loadingBrain));
     positionSetter.setToCenterPivot(*_backgroundImage);
-    _backgroundImage->scaleToWidth(stageWidth * scaleFromSet);
+    _backgroundImage->setScale(scaleFromSet);
     _targetScale = _backgroundImage->scaleX();
     _backgroundImage->setY(0.35 * stageHeight + _backgroundImage->height() / 2);
     _backgroundImage->setScale(0.2 * _targetScale);
@@ -81,7 +82,7 @@ void LoadingScene::handOver() {
     if (isUpdateDue())
         game.show<UpdateScene>();
     else
-        game.showScreen("TitleScene");
+        game.show<TitleScene>();
 }
 
 bool LoadingScene::isUpdateDue() const {

@@ -62,7 +62,7 @@ void TitleScene::initScene() {
 
 Rect TitleScene::addBrain() {
     auto& brain = add<Image>(game.assets().getTexure(Key::loadingBrain));
-    brain.scaleToWidth(stageWidth * scaleFromSet);
+    brain.setScale(scaleFromSet);
     brain.setPosition((stageWidth - brain.width()) / 2, BRAIN_TOP_SHARE * stageHeight);
 
     Rect place = brain.bounds();

@@ -308,8 +308,8 @@ void AndroidDatabase::settAdditionalDataRow(int id, std::string value) {
 
 // Maintenance
 
-void AndroidDatabase::saveDatabaseToFile() {
-    _workingCopy.dump();
+void AndroidDatabase::saveDatabaseToFile(Callback<bool> done) {
+    _workingCopy.dump(std::move(done));
 }
 
 void AndroidDatabase::clearDatabaseQuestionsAndPacks(Callback<> callback) {

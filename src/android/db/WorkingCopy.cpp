@@ -96,12 +96,20 @@ void WorkingCopy::replace(const engine::sql::Error& cause) {
     connect(_onError);
 }
 
-void WorkingCopy::dump() {
-    const auto copyAndReopen = [this] {
+void WorkingCopy::dump(engine::Callback<bool> done) {
+    const auto copyAndReopen = [this, done] {
         engine::Runtime& runtime = engine::runtime();
         const fs::path target = runtime.directories().home / fmt::format("db_dump_{}.db", runtime.unixMillis() / 1000);
-        runtime.guard([&] { engine::writeFileAtomically(target, contentOf(workingFile())); });
+        try {
+            engine::writeFileAtomically(target, contentOf(workingFile()));
+        } catch (const std::exception&) {
+            connect(_onError);
+            if (!done.isSet())
+                throw;
+            return done(false);
+        }
         connect(_onError);
+        done(true);
     };
     _connection.close({*this, copyAndReopen});
 }

@@ -20,8 +20,8 @@ public:
     /// Throws when the shipped file cannot be copied. A copy that does not open is set aside and replaced, once.
     void open(std::string key);
 
-    /// Closes the file, copies it into the home folder as it is stored, and opens it again.
-    void dump();
+    /// Closes the file, copies it into the home folder as it is stored, and opens it again. A copy that fails is an uncaught error, unless `done` is given to be told.
+    void dump(engine::Callback<bool> done);
 
 private:
     void connect(engine::sql::Failure failed);

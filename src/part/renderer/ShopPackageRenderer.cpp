@@ -28,7 +28,6 @@ constexpr double FOOTNOTE_HEIGHT = 60;
 constexpr double DETAIL_FONT_SHARE = 0.88;
 constexpr Color TITLE_COLOR = 0x2B2B33;
 constexpr Color FOOTNOTE_COLOR = 0x1E7566;
-constexpr Color PRICE_COLOR = 0xFFFFFF;
 
 } // namespace
 
@@ -83,7 +82,7 @@ void ShopPackageRenderer::addBadge(const Rect& place) {
     badge.setPosition(place.x, place.y);
     if (!_owned)
         addText(place.inflated(-0.13 * place.width), fmt::format("{}", _pack->price),
-                QuorvaneTheme::semibold(1.15 * QuorvaneTheme::smallFontSize, PRICE_COLOR))
+                QuorvaneTheme::semibold(1.1 * QuorvaneTheme::smallFontSize, TITLE_COLOR))
             .setWordWrap(false);
 }
 
