@@ -48,6 +48,9 @@ public:
     /// An image of an atlas texture at its size on this stage, that is, scaled by scaleFromSet. The name must exist.
     std::unique_ptr<engine::Image> makeImage(const std::string& name) const;
 
+    /// The big brain is one picture for all density classes. This width keeps it in proportion to the title's figures.
+    double bigBrainWidth() const { return graphicsType * scaleFromSet; }
+
     /// The stage's height over its width.
     const double screenRatio;
     /// The design width of the density class.

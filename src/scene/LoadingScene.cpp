@@ -46,7 +46,7 @@ void LoadingScene::initScene() {
 void LoadingScene::showPicture() {
     _backgroundImage = &add<engine::Image>(game.assets().getTexure(Key::loadingBrain));
     positionSetter.setToCenterPivot(*_backgroundImage);
-    _backgroundImage->setScale(scaleFromSet);
+    _backgroundImage->scaleToWidth(game.assets().bigBrainWidth());
     _targetScale = _backgroundImage->scaleX();
     _backgroundImage->setY(0.35 * stageHeight + _backgroundImage->height() / 2);
     _backgroundImage->setScale(0.2 * _targetScale);

@@ -62,7 +62,7 @@ void TitleScene::initScene() {
 
 Rect TitleScene::addBrain() {
     auto& brain = add<Image>(game.assets().getTexure(Key::loadingBrain));
-    brain.setScale(scaleFromSet);
+    brain.scaleToWidth(game.assets().bigBrainWidth());
     brain.setPosition((stageWidth - brain.width()) / 2, BRAIN_TOP_SHARE * stageHeight);
 
     Rect place = brain.bounds();

@@ -25,7 +25,7 @@ constexpr double CANCEL_BOTTOM_MARGIN = 80;
 
 void UpdateScene::initScene() {
     _brain = &add<Image>(game.assets().getTexure(Key::loadingBrain));
-    _brain->setScale(scaleFromSet);
+    _brain->scaleToWidth(game.assets().bigBrainWidth());
     _brain->setPosition((stageWidth - _brain->width()) / 2, 0.35 * stageHeight);
 
     _waitImages = &add<WaitImages>(game.assets(), stageWidth, stageHeight);

@@ -26,6 +26,7 @@ constexpr double TITLE_HEIGHT = 80;
 constexpr double DESCRIPTION_HEIGHT = 112;
 constexpr double FOOTNOTE_HEIGHT = 60;
 constexpr double DETAIL_FONT_SHARE = 0.88;
+constexpr double PRICE_INSET_SHARE = 0.15;
 constexpr Color TITLE_COLOR = 0x2B2B33;
 constexpr Color FOOTNOTE_COLOR = 0x1E7566;
 
@@ -80,10 +81,12 @@ void ShopPackageRenderer::addBadge(const Rect& place) {
         addChild(Game::getInstance().assets().makeImage(_owned ? Key::checkBoxChecked : Key::price_red_circle));
     badge.scaleToWidth(place.width);
     badge.setPosition(place.x, place.y);
-    if (!_owned)
-        addText(place.inflated(-0.13 * place.width), fmt::format("{}", _pack->price),
-                QuorvaneTheme::semibold(1.1 * QuorvaneTheme::smallFontSize, TITLE_COLOR))
-            .setWordWrap(false);
+    if (_owned)
+        return;
+    TextField& price = addText(place.inflated(-PRICE_INSET_SHARE * place.width), fmt::format("{}", _pack->price),
+                QuorvaneTheme::semibold(1.1 * QuorvaneTheme::smallFontSize, TITLE_COLOR));
+    price.setWordWrap(false);
+    price.setName("price");
 }
 
 TextField& ShopPackageRenderer::addText(const Rect& place, std::string text, const TextFormat& format) {

@@ -1,0 +1,65 @@
+#include "db/IQuorvaneDatabase.h"
+#include "scene/CreateGameScene.h"
+#include "tests/rig/GameRig.h"
+
+// What the menus make of packs in states that a player cannot bring about quickly.
+namespace quorvane {
+namespace {
+
+using namespace support;
+
+const Query PROMPT = ofClass("YesNoDialog");
+
+class StoreState : public GameRig {
+protected:
+    void SetUp() override {
+        start();
+        enterGame();
+        game().settings().showPackageHelp = false;
+        std::optional<std::vector<PackPtr>> answer;
+        game().db().getAllPackages(into(answer));
+        run(1);
+        packs = answer.value();
+    }
+
+    void openPackChoice() {
+        game().show<CreateGameScene>();
+        run(1);
+    }
+
+    void tapAndWait(const Query& query) {
+        tap(query);
+        run(1);
+    }
+
+    std::vector<PackPtr> packs;
+};
+
+TEST_F(StoreState, AnExhaustedStartingPackLeadsToTheShopOnce) {
+    packs[0]->useCount = packs[0]->questionsCount - 1;
+    openPackChoice();
+    EXPECT_FALSE(look().has(PROMPT));
+    tapAndWait(withTexture("arrow_back.png"));
+
+    ++packs[0]->useCount;
+    openPackChoice();
+    tapAndWait(withTexture("ok_btn.png").inside(PROMPT));
+    EXPECT_EQ(look().screen, "ShopScene");
+    openPackChoice();
+    EXPECT_FALSE(look().has(PROMPT));
+}
+
+TEST_F(StoreState, APackWithoutAUsablePriceCannotBeBought) {
+    packs[1]->price = std::numeric_limits<double>::quiet_NaN();
+    packs[2]->price = -10;
+    openPackChoice();
+    tapAndWait(withTexture("buyMoreBtn.png"));
+    for (const int row : {1, 2, 3}) {
+        tapAndWait(ofClass("ShopPackageRenderer").nth(row));
+        EXPECT_EQ(look().has(withText(Game::text("unlock"))), row == 3) << "row " << row;
+        tapAndWait(withTexture("cross_btn.png").inside(ofClass("PackageDetailDialog")));
+    }
+}
+
+} // namespace
+} // namespace quorvane

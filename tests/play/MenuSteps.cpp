@@ -1,0 +1,35 @@
+#include "tests/play/MenuSteps.h"
+
+#include "engine/runtime/Files.h"
+
+using namespace support;
+
+namespace menus {
+
+void restartWith(Player& player, const nlohmann::json& fields) {
+    player.waitForScreen(player.record().is_null() ? "LoginScene" : player.screen());
+    player.quit();
+    const auto file = player.dataDir() / "player.json";
+    auto record = nlohmann::json::parse(engine::readFile(file).value());
+    record.update(fields);
+    engine::writeFileAtomically(file, record.dump());
+    player.start();
+    goToTitle(player);
+}
+
+void openShop(Player& player) {
+    goToPackChoice(player);
+    player.tapTexture("buyMoreBtn.png");
+    player.waitForScreen("ShopScene");
+}
+
+void goBackTo(Player& player, const std::string& screen) {
+    player.back();
+    player.waitForScreen(screen);
+}
+
+Query tile(const std::string& codename) {
+    return ofClass("PlayerPackageRenderPart").holding(withTexture("packIcon" + codename));
+}
+
+} // namespace menus

@@ -1,0 +1,162 @@
+#include "engine/runtime/Files.h"
+#include "tests/play/MenuSteps.h"
+
+#include <filesystem>
+
+using namespace menus;
+using namespace support;
+
+namespace {
+
+const Query TICK = withTexture("checkBoxChecked.png");
+
+class Menu : public testing::Test {
+protected:
+    void SetUp() override { goToTitle(player); }
+
+    void tapCorner(double across, double down, int times) {
+        const engine::Rect stage = player.look().stage;
+        for (int i = 0; i < times; ++i)
+            player.tapAt({across * stage.width, down * stage.height});
+    }
+
+    void openAbout() {
+        player.tapText("?");
+        player.waitForScreen("AboutScene");
+    }
+
+    nlohmann::json settings() {
+        return nlohmann::json::parse(engine::readFile(player.dataDir() / "QuorvanePrefs.json").value());
+    }
+
+    Player player;
+};
+
+TEST_F(Menu, TheButtonsStandInPlaceOnALaterVisitAndBackEndsTheGame) {
+    player.tapTexture("fb_small2.png");
+    EXPECT_EQ(player.look().openedUrl, "https://social.example.com/quorvane.cz");
+
+    player.tapTexture("money_bag_icon.png");
+    player.waitForScreen("CoinsScene");
+    player.back();
+    const View view = player.look();
+    EXPECT_NEAR(view.find(withText("?")).box.center().y, 0.92 * view.stage.height, 15);
+
+    player.waitForScreen("TitleScene");
+    player.back();
+    EXPECT_FALSE(player.isRunning());
+}
+
+TEST_F(Menu, SixCornerTapsInARowStartTheDemonstration) {
+    tapCorner(0.95, 0.04, 5);
+    tapCorner(0.9, 0.04, 1);
+    tapCorner(0.95, 0.04, 5);
+    EXPECT_EQ(player.screen(), "TitleScene");
+    tapCorner(0.95, 0.04, 1);
+    player.waitForScreen("GameScene");
+    waitForQuestion(player);
+    EXPECT_EQ(player.look().count(ofClass("AnswerButton")), 4);
+}
+
+TEST_F(Menu, OneSwitchGovernsEveryHint) {
+    for (const bool shown : {false, true}) {
+        openAbout();
+        EXPECT_NE(player.sees(TICK), shown);
+        player.tapClass("CheckBox");
+        goBackTo(player, "TitleScene");
+        for (const char* key : {"h", "b2", "minigame_maze", "minigame_catch_brain", "match_same", "cross_road"})
+            EXPECT_EQ(settings()[key], shown) << key;
+    }
+}
+
+TEST_F(Menu, TwentyOneCornerTapsInARowCopyTheDatabase) {
+    openAbout();
+    tapCorner(0.99, 0.01, 20);
+    tapCorner(0.01, 0.99, 1);
+    tapCorner(0.99, 0.01, 20);
+    player.wait(1);
+    EXPECT_EQ(player.screen(), "AboutScene");
+
+    tapCorner(0.99, 0.01, 1);
+    player.waitForScreen("TitleScene");
+    const std::filesystem::directory_iterator files(player.dataDir() / "home");
+    EXPECT_THAT(files->path().filename().string(), testing::MatchesRegex("db_dump_[0-9]+\\.db"));
+}
+
+TEST_F(Menu, ACopyThatFailsChangesNothing) {
+    std::filesystem::remove_all(player.dataDir() / "home");
+    engine::writeFileAtomically(player.dataDir() / "home", "no folder");
+    openAbout();
+    tapCorner(0.99, 0.01, 21);
+    player.wait(1);
+    EXPECT_EQ(player.screen(), "AboutScene");
+    EXPECT_FALSE(player.sees(ofClass("ErrorDialog")));
+}
+
+TEST_F(Menu, TheWipeFetchesThePacksAgain) {
+    openAbout();
+    tapCorner(0.01, 0.99, 21);
+    player.waitForScreen("UpdateScene");
+    player.waitForScreen("TitleScene");
+    playRound(player, "R");
+}
+
+TEST_F(Menu, OnlyOwnPacksTakeATickAndPlayNeedsOne) {
+    goToPackChoice(player);
+    EXPECT_EQ(player.look().count(ofClass("PlayerPackageRenderPart")), 10);
+    const engine::Point own = player.find(tile("Standart")).box.center();
+    const engine::Point locked = player.find(withTexture("checkBoxLocked.png").nth(0)).box.center();
+
+    player.drag(own, {locked.x, own.y});
+    player.tapAt(locked);
+    EXPECT_EQ(player.look().count(TICK), 1);
+
+    player.tapAt(own);
+    player.tapText(player.text("createGamePlay"));
+    EXPECT_EQ(player.screen(), "CreateGameScene");
+
+    goBackTo(player, "TitleScene");
+    player.tapText(player.text("newGame"));
+    player.wait(2);
+    EXPECT_FALSE(player.sees(ofClass("HelpHint")));
+    EXPECT_FALSE(player.sees(TICK));
+
+    player.tapAt(own);
+    player.tapText(player.text("createGamePlay"));
+    player.waitForScreen("CreateGameLoadScene");
+}
+
+class MenuLooks : public testing::TestWithParam<std::tuple<const char*, const char*>> {};
+
+TEST_P(MenuLooks, NoTextIsMissingOrCutOff) {
+    const auto [edition, size] = GetParam();
+    Player player({.edition = edition, .size = size});
+    const auto check = [&, name = std::string(edition) + "-" + size](const std::string& screen) {
+        player.wait(2.5);
+        player.expectTidy();
+        player.shot("menus-" + name + "-" + screen);
+    };
+    goToTitle(player);
+    check("title");
+    player.tapText("?");
+    check("about");
+    goBackTo(player, "TitleScene");
+    player.tapTexture("money_bag_icon.png");
+    check("coins");
+    goBackTo(player, "TitleScene");
+    goToPackChoice(player);
+    check("packs");
+    player.tapTexture("buyMoreBtn.png");
+    check("shop");
+    player.tap(ofClass("ShopPackageRenderer").nth(0));
+    check("detail");
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, MenuLooks,
+                         testing::Values(std::tuple("cs_CZ", "320x480"), std::tuple("cs_CZ", "1080x2400"),
+                                         std::tuple("de_DE", "540x960"), std::tuple("pl", "1200x1920")),
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param)) + "_" + std::get<1>(test.param);
+                         });
+
+} // namespace
