@@ -24,11 +24,6 @@ void openDetail(Player& player) {
     player.wait(0.6);
 }
 
-void closeAchievement(Player& player) {
-    player.tap(withTexture("cross_btn.png").inside(ofClass("AchievementDialog")));
-    player.waitUntilGone(ofClass("AchievementDialog"));
-}
-
 /// From pack choice, a whole round that draws from the bought pack alone.
 void playBoughtPack(Player& player) {
     player.tap(tile("Standart"));
@@ -71,10 +66,10 @@ TEST(Shop, EarnedCoinsBuyAPackOnceAndItIsPlayedAndKept) {
     openShop(player);
     openDetail(player);
     const engine::Point unlock = player.find(withText(player.text("unlock"))).box.center();
+    // The second tap buys nothing; it falls beside the achievement's dialog and closes that.
     player.tapAt(unlock);
     player.tapAt(unlock);
     player.waitForScreen("UpdateScene");
-    closeAchievement(player);
     player.waitForScreen("ShopScene");
     EXPECT_EQ(player.record()["coins"], 0);
     EXPECT_THAT(player.look().texts(PACK_ROW), testing::Contains(player.text("successRate") + " -%"));
@@ -96,7 +91,9 @@ TEST(Shop, EarnedCoinsBuyAPackOnceAndItIsPlayedAndKept) {
 TEST(Shop, BackIsIgnoredWhileAPurchaseIsSaved) {
     Player player;
     // A third pack brings no achievement, whose dialog would take the key.
-    restartWith(player, {{"coins", PACK_PRICE}, {"packs", {STARTING_PACK_ID, PACK_ID + 1}}, {"achievements", {TWO_PACKS_ACHIEVEMENT}}});
+    restartWith(
+        player,
+        {{"coins", PACK_PRICE}, {"packs", {STARTING_PACK_ID, PACK_ID + 1}}, {"achievements", {TWO_PACKS_ACHIEVEMENT}}});
     openShop(player);
     openDetail(player);
     player.tapText(player.text("unlock"));
