@@ -1,19 +1,13 @@
 #include "tests/play/MenuSteps.h"
 
-#include "engine/runtime/Files.h"
-
 using namespace support;
 
 namespace menus {
 
 void restartWith(Player& player, const nlohmann::json& fields) {
     player.waitForScreen(player.record().is_null() ? "LoginScene" : player.screen());
-    player.quit();
-    const auto file = player.dataDir() / "player.json";
-    auto record = nlohmann::json::parse(engine::readFile(file).value());
-    record.update(fields);
-    engine::writeFileAtomically(file, record.dump());
-    player.start();
+    player.options().record = fields;
+    player.restart();
     goToTitle(player);
 }
 
