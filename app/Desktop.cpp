@@ -20,6 +20,7 @@ int runOnDesktop(int argc, const char* const* argv, const Edition& edition) {
 
         launcher.startGame(edition);
         window.run(launcher.stage());
+        engine::runtime().throwIfFailed();
     });
 }
 

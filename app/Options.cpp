@@ -92,6 +92,8 @@ std::optional<Options> Options::parse(int argc, const char* const* argv, Program
         parser.add_option("--seed", options.seed, "The seed of all chance (default: 1)")->type_name("N");
         parser.add_option("--clock", options.clockStart, "The time at which the run starts (default: now)")
             ->type_name("UNIX_TIME");
+        parser.add_option("--frame-log", options.frameLog, "Batch every frame, and append what it costs to this file")
+            ->type_name("FILE");
     } else {
         options.seed = std::random_device()();
     }

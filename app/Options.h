@@ -31,6 +31,8 @@ struct Options {
     std::uint64_t seed = 1;
     /// The Unix time at which a virtual clock starts; the game proper runs on the real one.
     std::optional<std::int64_t> clockStart;
+    /// Where the pilot notes what each frame costs; empty for nowhere.
+    std::string frameLog;
 
     /// Prints the help and answers nothing when that was asked for. Throws one line for a bad command line.
     static std::optional<Options> parse(int argc, const char* const* argv, Program program);

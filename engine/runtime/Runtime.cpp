@@ -70,9 +70,13 @@ void Runtime::freeAfterFrame(std::unique_ptr<Owner> object) {
 }
 
 void Runtime::fail(const std::string& message) {
-    log(message);
-    _failed = true;
+    _failure = message;
     requestExit();
+}
+
+void Runtime::throwIfFailed() const {
+    if (_failure)
+        throw std::runtime_error(*_failure);
 }
 
 Subscription Runtime::schedule(Timers& timers, Timer timer) {

@@ -79,9 +79,9 @@ public:
     void setDevice(std::unique_ptr<Device> device) { _device = std::move(device); }
 
     void requestExit() { _exitRequested = true; }
-    /// Ends the program with this line on standard error and a non-zero exit status.
+    /// Asks to end because the game cannot go on. Whoever runs the frames calls throwIfFailed() after the last one.
     void fail(const std::string& message);
-    bool hasFailed() const { return _failed; }
+    void throwIfFailed() const;
     /// Whether the game has asked to end since this was last called.
     bool takeExitRequest() { return std::exchange(_exitRequested, false); }
 
@@ -109,7 +109,7 @@ private:
     double _time = 0;
     int _uncaughtErrorCount = 0;
     bool _exitRequested = false;
-    bool _failed = false;
+    std::optional<std::string> _failure;
 };
 
 /// The runtime that exists now; throws when there is none.

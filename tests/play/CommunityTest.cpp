@@ -1,6 +1,6 @@
-#include "engine/sql/Database.h"
 #include "tests/play/CommunitySteps.h"
 #include "tests/play/ProfileVisit.h"
+#include "tests/play/StoredQuestions.h"
 
 using testing::Contains;
 using testing::HasSubstr;
@@ -91,11 +91,7 @@ TEST_F(Community, AQuestionIsVotedOnAcceptedPaidOnceAndArrivesWithTheUpdate) {
 
     moderate(server, {"accept-submission", "1", "--pack", "7", "--level", "1"});
     returnLater(200'000);
-    const engine::sql::OpenOptions store{.mode = engine::sql::OpenMode::Update, .key = DATABASE_KEY};
-    EXPECT_EQ(engine::sql::Database(player.dataDir() / "database.db", store)
-                  .all("SELECT id FROM Question WHERE text = '" + QUESTION + "'")
-                  .size(),
-              1U);
+    EXPECT_EQ(countStoredQuestions(player.dataDir(), "text = '" + QUESTION + "'"), 1);
 
     openOwnQuestions();
     openRow(player, QUESTION);

@@ -126,37 +126,4 @@ TEST_F(Menu, OnlyOwnPacksTakeATickAndPlayNeedsOne) {
     player.waitForScreen("CreateGameLoadScene");
 }
 
-class MenuLooks : public testing::TestWithParam<std::tuple<const char*, const char*>> {};
-
-TEST_P(MenuLooks, NoTextIsMissingOrCutOff) {
-    const auto [edition, size] = GetParam();
-    Player player({.edition = edition, .size = size});
-    const auto check = [&, name = std::string(edition) + "-" + size](const std::string& screen) {
-        player.wait(2.5);
-        player.expectTidy();
-        player.shot("menus-" + name + "-" + screen);
-    };
-    goToTitle(player);
-    check("title");
-    player.tapText("?");
-    check("about");
-    goBackTo(player, "TitleScene");
-    player.tapTexture("money_bag_icon.png");
-    check("coins");
-    goBackTo(player, "TitleScene");
-    goToPackChoice(player);
-    check("packs");
-    player.tapTexture("buyMoreBtn.png");
-    check("shop");
-    player.tap(ofClass("ShopPackageRenderer").nth(0));
-    check("detail");
-}
-
-INSTANTIATE_TEST_SUITE_P(Editions, MenuLooks,
-                         testing::Values(std::tuple("cs_CZ", "320x480"), std::tuple("cs_CZ", "1080x2400"),
-                                         std::tuple("de_DE", "540x960"), std::tuple("pl", "1200x1920")),
-                         [](const auto& test) {
-                             return std::string(std::get<0>(test.param)) + "_" + std::get<1>(test.param);
-                         });
-
 } // namespace

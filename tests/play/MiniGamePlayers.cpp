@@ -1,5 +1,7 @@
 #include "tests/play/MiniGamePlayers.h"
 
+#include "tests/support/Round.h"
+
 #include <cmath>
 
 using namespace support;
@@ -179,6 +181,27 @@ void playCrossRoad(Player& player) {
         }
     }
     FAIL() << "The brain never got across";
+}
+
+const Kind& callHelp(Player& player, const std::set<const Kind*>& wanted) {
+    constexpr int MOST_ROUNDS = 100;
+    while (++player.options().seed < MOST_ROUNDS) {
+        player.restart();
+        startRound(player);
+        for (const Kind* kind : wanted) {
+            if (!player.sees(withTexture(kind->icon)))
+                continue;
+            player.tapTexture(kind->icon);
+            player.waitUntil("the minigame", [&](const View& view) {
+                const bool hasBegun = view.has(ofClass(kind->className));
+                if (!hasBegun && view.has(ofClass("HelpHint")))
+                    player.tapAt({1, 1});
+                return hasBegun;
+            });
+            return *kind;
+        }
+    }
+    throw std::runtime_error("No round went as the test needs it");
 }
 
 } // namespace minigames

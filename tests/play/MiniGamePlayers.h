@@ -2,6 +2,8 @@
 
 #include "tests/support/Player.h"
 
+#include <set>
+
 /// Scripted players of the minigames. They read only what is on screen, act through touches at a human pace, and
 /// return once the end dialog is there.
 namespace minigames {
@@ -12,6 +14,20 @@ void playMaze(support::Player& player);
 void playCatcher(support::Player& player);
 void playMatchSame(support::Player& player);
 void playCrossRoad(support::Player& player);
+
+struct Kind {
+    std::string className;
+    std::string icon;
+    void (*play)(support::Player&);
+};
+
+inline const Kind MAZE{"MazeGame", "minigameIcon1.png", playMaze};
+inline const Kind CATCHER{"BrainCatcherGame", "minigameIcon2.png", playCatcher};
+inline const Kind MATCH_SAME{"MatchSameGame", "minigameIcon3.png", playMatchSame};
+inline const Kind CROSS_ROAD{"CrossRoadGame", "minigameIcon4.png", playCrossRoad};
+
+/// Starts new rounds until one offers one of these games, and returns as that game begins.
+const Kind& callHelp(support::Player& player, const std::set<const Kind*>& wanted);
 
 /// Follows the maze's paths to the node whose middle is `goal`.
 void walkMazeTo(support::Player& player, engine::Point goal);

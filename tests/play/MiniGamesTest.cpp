@@ -1,8 +1,6 @@
 #include "tests/play/MiniGamePlayers.h"
 #include "tests/support/Round.h"
 
-#include <set>
-
 using namespace support;
 using engine::Point;
 using testing::ElementsAre;
@@ -10,40 +8,7 @@ using testing::ElementsAre;
 namespace minigames {
 namespace {
 
-struct Kind {
-    std::string className;
-    std::string icon;
-    void (*play)(Player&);
-};
-
-const Kind MAZE{"MazeGame", "minigameIcon1.png", playMaze};
-const Kind CATCHER{"BrainCatcherGame", "minigameIcon2.png", playCatcher};
-const Kind MATCH_SAME{"MatchSameGame", "minigameIcon3.png", playMatchSame};
-const Kind CROSS_ROAD{"CrossRoadGame", "minigameIcon4.png", playCrossRoad};
-
 const Query BRAIN = withTexture("maze_rider.png");
-constexpr int MOST_ROUNDS = 100;
-
-/// Starts new rounds until one offers one of these games, and returns as that game begins.
-const Kind& callHelp(Player& player, const std::set<const Kind*>& wanted) {
-    while (++player.options().seed < MOST_ROUNDS) {
-        player.restart();
-        startRound(player);
-        for (const Kind* kind : wanted) {
-            if (!player.sees(withTexture(kind->icon)))
-                continue;
-            player.tapTexture(kind->icon);
-            player.waitUntil("the minigame", [&](const View& view) {
-                const bool hasBegun = view.has(ofClass(kind->className));
-                if (!hasBegun && view.has(ofClass("HelpHint")))
-                    player.tapAt({1, 1});
-                return hasBegun;
-            });
-            return *kind;
-        }
-    }
-    throw std::runtime_error("No round went as the test needs it");
-}
 
 /// Waits for the stars to come to rest, and counts those that are not faint.
 int starsShown(Player& player) {

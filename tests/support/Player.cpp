@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <ctime>
+#include <thread>
 
 namespace support {
 namespace {
@@ -52,7 +53,13 @@ void Player::quit() {
 }
 
 void Player::kill() {
+    killDuring({{"do", "look"}}, 0);
+}
+
+void Player::killDuring(const nlohmann::json& request, int microseconds) {
     _options.clock = look().unixTime + 1;
+    _pilot->writeLine(request.dump());
+    std::this_thread::sleep_for(std::chrono::microseconds(microseconds));
     _pilot->signal(SIGKILL);
     finish(128 + SIGKILL);
 }
@@ -110,7 +117,7 @@ void Player::shot(const std::string& name) {
     const std::filesystem::path folder = environmentValue("QUORVANE_SHOTS");
     if (folder.empty())
         return;
-    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories((folder / name).parent_path());
     request({{"do", "shot"}, {"file", folder / (name + ".png")}});
 }
 
@@ -125,6 +132,8 @@ std::vector<std::string> Player::command() const {
         words.push_back("--size=" + size);
     if (!_options.serverUrl.empty())
         words.push_back("--server=" + _options.serverUrl);
+    if (const std::string frameLog = environmentValue("QUORVANE_FRAME_LOG"); !frameLog.empty())
+        words.push_back("--frame-log=" + frameLog);
     if (_options.offline)
         words.emplace_back("--offline");
     for (const auto& [key, value] : _options.config)

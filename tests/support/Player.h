@@ -46,9 +46,12 @@ public:
     void start();
     void quit();
     void kill();
+    /// Kills the game that many microseconds after sending it a request, whatever it is doing then.
+    void killDuring(const nlohmann::json& request, int microseconds);
     void restart(std::int64_t secondsLater = 0);
     /// False also once the game has ended by itself.
     bool isRunning() const { return _pilot != nullptr; }
+    int processId() const { return _pilot->id(); }
     /// The standard error of all its runs so far.
     std::string log() const;
     /// For a test that provokes uncaught errors on purpose.

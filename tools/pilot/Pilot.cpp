@@ -3,6 +3,7 @@
 #include "engine/display/Stage.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/window/Camera.h"
+#include "tools/pilot/FrameLog.h"
 #include "tools/pilot/Nodes.h"
 
 #include <fmt/core.h>
@@ -69,6 +70,11 @@ Pilot::Pilot(engine::Stage& stage, GameProbe game, engine::Size shotSize, std::u
     : _stage(stage), _game(std::move(game)), _shotSize(shotSize), _hand(stage), _monkey(stage, seed) {}
 
 Pilot::~Pilot() = default;
+
+void Pilot::logFramesTo(const std::string& file) {
+    _frameLog = std::make_unique<FrameLog>(file, _stage, _shotSize, _game.screenName);
+    _hand.setFrameLog(*_frameLog);
+}
 
 json Pilot::answer(const json& request) {
     json reply;

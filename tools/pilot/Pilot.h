@@ -27,6 +27,9 @@ public:
     Pilot(engine::Stage& stage, GameProbe game, engine::Size shotSize, std::uint64_t seed);
     ~Pilot();
 
+    /// See FrameLog.
+    void logFramesTo(const std::string& file);
+
     /// Never throws: a request that is bad, or fails, is answered with an error.
     nlohmann::json answer(const nlohmann::json& request);
     std::string answerLine(const std::string& line);
@@ -46,6 +49,7 @@ private:
     engine::Stage& _stage;
     GameProbe _game;
     engine::Size _shotSize;
+    std::unique_ptr<FrameLog> _frameLog;
     Hand _hand;
     Monkey _monkey;
     /// Made for the first shot, so that a run without one needs no GPU.

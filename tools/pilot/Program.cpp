@@ -19,8 +19,11 @@ int runOnStandardStreams(int argc, const char* const* argv, const app::Edition& 
                               [&] { return game.isInTransition(); }, [&] { return game.playerJson(); }};
 
         Pilot pilot(launcher.stage(), probe, size, options.seed);
+        if (!options.frameLog.empty())
+            pilot.logFramesTo(options.frameLog);
         for (std::string line; !pilot.hasGameEnded() && std::getline(std::cin, line);)
             std::cout << pilot.answerLine(line) << std::endl;
+        engine::runtime().throwIfFailed();
     });
 }
 
