@@ -1,6 +1,5 @@
 #include "multiplayer/ChallengeRules.h"
 
-#include "engine/runtime/Random.h"
 #include "multiplayer/ChallangeState.h"
 
 #include <algorithm>
@@ -33,21 +32,6 @@ void sortForDisplay(std::vector<ChallangePtr>& rows) {
     std::ranges::stable_sort(rows, [](const ChallangePtr& a, const ChallangePtr& b) {
         return a->state != b->state ? a->state < b->state : a->lastUpdateAt > b->lastUpdateAt;
     });
-}
-
-std::vector<PackPtr> drawSetSlots(std::vector<PackPtr> packs, engine::Random& random) {
-    std::vector<PackPtr> slots;
-    std::vector<PackPtr> used;
-    while (slots.size() < Challenge::SET_SIZE) {
-        PackPtr& drawn = packs.at(random.below(static_cast<int>(packs.size())));
-        slots.push_back(drawn);
-        used.push_back(drawn);
-        drawn = packs.back();
-        packs.pop_back();
-        if (packs.empty())
-            packs.swap(used);
-    }
-    return slots;
 }
 
 } // namespace quorvane

@@ -1,12 +1,7 @@
 #pragma once
 
 #include "db/vo/ChallangeVOPlus.h"
-#include "db/vo/PackVO.h"
 #include "flx/Challenge.h"
-
-namespace engine {
-class Random;
-}
 
 namespace quorvane {
 
@@ -21,9 +16,5 @@ bool isPokeDue(const ChallangeVOPlus& row, int now);
 
 /// The player's turns first, and among equals the latest first.
 void sortForDisplay(std::vector<ChallangePtr>& rows);
-
-/// A pack for each question of a set. Every one of `packs`, which must not be empty, fills a slot before any fills a
-/// second one.
-std::vector<PackPtr> drawSetSlots(std::vector<PackPtr> packs, engine::Random& random);
 
 } // namespace quorvane

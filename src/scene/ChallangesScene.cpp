@@ -7,6 +7,7 @@
 #include "engine/controls/List.h"
 #include "engine/runtime/Runtime.h"
 #include "flx/UserProxy.h"
+#include "game/PackChoice.h"
 #include "mobile/ContactList.h"
 #include "multiplayer/ChallangeContext.h"
 #include "multiplayer/ChallangeState.h"
@@ -190,7 +191,7 @@ void ChallangesScene::playNewSet(const ChallangePtr& row, const std::vector<Pack
         engine::delayedCall(*this, TRANSITION_RETRY_SECONDS, [this, row, packs] { playNewSet(row, packs); });
         return;
     }
-    const std::vector<PackPtr> slots = drawSetSlots(packs, engine::runtime().random());
+    const std::vector<PackPtr> slots = spreadOverSlots(packs, engine::runtime().random());
     const auto context = contextOf(row);
     if (const ChallengePtr& record = context->floxChallange; record && record->numRounds > SETS_BEFORE_CONTACT)
         ContactList::getInstance().saveContact(record->player.value_or(""), row->opponentName.value_or(""));

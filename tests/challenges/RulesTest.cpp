@@ -1,4 +1,5 @@
 #include "engine/runtime/Random.h"
+#include "game/PackChoice.h"
 #include "multiplayer/ChallangeContext.h"
 #include "multiplayer/ChallangeState.h"
 #include "multiplayer/ChallengeRules.h"
@@ -71,12 +72,12 @@ TEST(ChallengeRules, EveryPackFillsASlotBeforeAnyFillsASecond) {
     std::ranges::generate(packs, [] { return std::make_shared<PackVO>(); });
     engine::Random random(1);
     for (int draw = 0; draw < 20; ++draw) {
-        const auto slots = drawSetSlots(packs, random);
+        const auto slots = spreadOverSlots(packs, random);
         ASSERT_EQ(slots.size(), 6U);
         EXPECT_TRUE(std::is_permutation(packs.begin(), packs.end(), slots.begin()));
         EXPECT_NE(slots[4], slots[5]);
     }
-    EXPECT_EQ(drawSetSlots({packs[0]}, random), std::vector(6, packs[0]));
+    EXPECT_EQ(spreadOverSlots({packs[0]}, random), std::vector(6, packs[0]));
 }
 
 TEST(FriendOrder, AccentedCapitalsStandWithTheirLetterAndSmallLettersLast) {
