@@ -58,14 +58,18 @@ void AchievementService::load(const Assets& assets) {
 
 AchievementDialog* AchievementService::updateProgress(std::string_view name, int value, bool silent) {
     const AchievementCategory& category = categoryFromName(name);
-    Game::getInstance().settings().setByName(name, value);
-    userProxy().setAchievementProgress(category.id, value);
+    setProgress(name, value);
     const std::optional<AchievementTier> granted = category.grantReached(value, heldTiers());
     return granted && !silent ? &signalNewAchievement(category, *granted) : nullptr;
 }
 
 AchievementDialog* AchievementService::incrementProperty(std::string_view name, bool silent) {
     return updateProgress(name, getProgress(name) + 1, silent);
+}
+
+void AchievementService::setProgress(std::string_view name, int value) {
+    userProxy().setAchievementProgress(categoryFromName(name).id, value);
+    Game::getInstance().settings().setByName(name, value);
 }
 
 int AchievementService::getProgress(std::string_view name) const {

@@ -22,6 +22,8 @@ public:
     /// banner and a dialog above every screen. Returns that dialog, or null when none is shown.
     AchievementDialog* updateProgress(std::string_view name, int value, bool silent = false);
     AchievementDialog* incrementProperty(std::string_view name, bool silent = false);
+    /// Only sets the progress; a tier that it reaches is granted by the next update.
+    void setProgress(std::string_view name, int value);
     int getProgress(std::string_view name) const;
 
     bool hasAchievement(int tierId) const;

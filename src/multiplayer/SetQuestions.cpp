@@ -16,7 +16,7 @@ struct Gathering {
     engine::Callback<const Questions&> done;
     engine::Callback<> failed;
     Questions slots = Questions(ids.size());
-    std::size_t lookupsLeft = ids.size();
+    int lookupsAnswered = 0;
 
     void fill(const QuestionPtr& question) {
         for (std::size_t i = 0; i < ids.size(); ++i)
@@ -40,7 +40,7 @@ struct Gathering {
     }
 };
 
-void fetchMissing(const std::shared_ptr<Gathering>& set) {
+void getMissingQuestions(const std::shared_ptr<Gathering>& set) {
     const std::vector<int> missing = set->missingIds();
     if (missing.empty())
         return set->report();
@@ -55,19 +55,21 @@ void fetchMissing(const std::shared_ptr<Gathering>& set) {
 
 } // namespace
 
-void gatherSetQuestions(std::vector<int> ids, engine::Callback<const Questions&> done, engine::Callback<> failed) {
+void gatherSetQuestions(std::vector<int> ids, engine::Callback<const Questions&> done, engine::Callback<> failed,
+                        engine::Callback<int> found) {
     const auto set = std::make_shared<Gathering>(Gathering{std::move(ids), std::move(done), std::move(failed)});
     const auto lookedUp = [set] {
-        if (--set->lookupsLeft == 0)
-            fetchMissing(set);
+        if (++set->lookupsAnswered == std::ssize(set->ids))
+            getMissingQuestions(set);
     };
-    const auto found = [set, lookedUp](const QuestionPtr& question) {
+    const auto take = [set, lookedUp, found = std::move(found)](const QuestionPtr& question) {
         set->fill(question);
+        found(set->lookupsAnswered + 1);
         lookedUp();
     };
     Game& game = Game::getInstance();
     for (const int id : set->ids)
-        game.db().getQuestion(id, {game, found}, {game, lookedUp});
+        game.db().getQuestion(id, {game, take}, {game, lookedUp});
 }
 
 } // namespace quorvane

@@ -8,7 +8,7 @@
 #include "game/RoundLoading.h"
 #include "multiplayer/ChallangeContext.h"
 #include "multiplayer/ChallengeCache.h"
-#include "network/ModelService.h"
+#include "multiplayer/SetQuestions.h"
 #include "part/dialog/YesNoDialog.h"
 #include "part/help/HelpHint.h"
 #include "part/round/FightPoster.h"
@@ -50,10 +50,7 @@ Challenge* CreateGameLoadScene::record() const {
 }
 
 void CreateGameLoadScene::drawSet(const std::vector<PackPtr>& packs) {
-    const auto drawn = [this](const QuestionPtr& question) {
-        placeByLevel(_gamePackage.questions, question);
-        questionReadyCallback();
-    };
+    const auto drawn = [this](const QuestionPtr& question) { questionReadyCallback(question); };
     for (int level = 0; level < NUM_SLOTS; ++level)
         game.db().getRandomQuestionFromPack(level, packs.at(level)->id, {*this, drawn}, 0,
                                             {*this, [this] { noQuestionFound(); }});
@@ -64,16 +61,12 @@ void CreateGameLoadScene::readReceivedSet() {
         throw std::invalid_argument("A round needs packs or a received set");
     _createFromFlox = true;
     // A short list from the peer is padded with an id that no question has, and so fails like any missing question.
-    _receivedIds = record()->questions;
-    _receivedIds.resize(NUM_SLOTS);
-    for (int slot = 0; slot < NUM_SLOTS; ++slot) {
-        // The sender's order is kept whatever the levels are here, since the answers are compared slot by slot.
-        const auto found = [this, slot](const QuestionPtr& question) {
-            _gamePackage.questions[slot] = question;
-            questionReadyCallback();
-        };
-        game.db().getQuestion(_receivedIds[slot], {*this, found}, {*this, [this] { noQuestionFound(); }});
-    }
+    std::vector<int> ids = record()->questions;
+    ids.resize(NUM_SLOTS);
+    // The sender's order is kept whatever the levels are here, since the answers are compared slot by slot.
+    gatherSetQuestions(std::move(ids), {*this, [this](const std::vector<QuestionPtr>& set) { qread(set); }},
+                       {*this, [this] { qfault(); }}, {*this, [this](int answered) { _poster->showDots(answered); }});
+
     if (record()->numStarts < std::numeric_limits<int>::max())
         ++record()->numStarts;
     ChallengeCache::getInstance().save();
@@ -93,7 +86,8 @@ void CreateGameLoadScene::drawPoster() {
     counter.setPosition(std::trunc(20 * gfxScale), std::trunc(10 * gfxScale));
 }
 
-void CreateGameLoadScene::questionReadyCallback() {
+void CreateGameLoadScene::questionReadyCallback(const QuestionPtr& question) {
+    placeByLevel(_gamePackage.questions, question);
     _poster->showDots(++_callbacksCounter);
     if (_callbacksCounter == NUM_SLOTS)
         storeHasAnswered();
@@ -107,38 +101,14 @@ void CreateGameLoadScene::noQuestionFound() {
 }
 
 void CreateGameLoadScene::storeHasAnswered() {
-    if (isComplete())
+    if (std::ranges::count(_gamePackage.questions, QuestionPtr()) == 0)
         gameReady();
-    else if (_createFromFlox)
-        getMissingQuestions();
     else
         askForUpdate();
 }
 
-bool CreateGameLoadScene::isComplete() const {
-    return std::ranges::count(_gamePackage.questions, QuestionPtr()) == 0;
-}
-
-void CreateGameLoadScene::getMissingQuestions() {
-    std::vector<int> missingIds;
-    for (int slot = 0; slot < NUM_SLOTS; ++slot)
-        if (!_gamePackage.questions[slot])
-            missingIds.push_back(_receivedIds[slot]);
-    game.modelService().getQuestionBatch(missingIds,
-                                         {*this, [this](const std::vector<QuestionPtr>& fetched) { qread(fetched); }},
-                                         {*this, [this] { qfault(); }});
-}
-
-void CreateGameLoadScene::qread(const std::vector<QuestionPtr>& fetched) {
-    for (int slot = 0; slot < NUM_SLOTS; ++slot) {
-        const auto match = std::ranges::find(fetched, _receivedIds[slot], &QuestionVO::id);
-        if (!_gamePackage.questions[slot] && match != fetched.end())
-            _gamePackage.questions[slot] = *match;
-    }
-    if (!isComplete()) {
-        qfault();
-        return;
-    }
+void CreateGameLoadScene::qread(const std::vector<QuestionPtr>& set) {
+    _gamePackage.questions = set;
     _poster->showDots(NUM_SLOTS);
     gameReady();
 }

@@ -28,12 +28,10 @@ private:
     void readReceivedSet();
     void drawPoster();
 
-    void questionReadyCallback();
+    void questionReadyCallback(const QuestionPtr& question);
     void noQuestionFound();
     void storeHasAnswered();
-    bool isComplete() const;
-    void getMissingQuestions();
-    void qread(const std::vector<QuestionPtr>& fetched);
+    void qread(const std::vector<QuestionPtr>& set);
     void qfault();
     void askForUpdate();
 
@@ -46,10 +44,8 @@ private:
     /// Its questions are six slots, empty until they are filled.
     GamePackage _gamePackage;
     std::shared_ptr<ChallangeContext> _challange;
-    /// The question ids of a received set, in the sender's order.
-    std::vector<int> _receivedIds;
     bool _createFromFlox = false;
-    /// Answers of the question store, failures included.
+    /// Answers of the question store to the draws of a new set, failures included.
     int _callbacksCounter = 0;
     bool _isInError = false;
     /// The start of the round is committed.

@@ -14,7 +14,7 @@
 #include "part/FHeader.h"
 #include "part/SButton.h"
 #include "part/dialog/YesNoDialog.h"
-#include "part/help/HelpHint.h"
+#include "part/help/HintChain.h"
 #include "part/renderer/PlayerPackageRenderer.h"
 #include "scene/CreateGameLoadScene.h"
 #include "scene/ShopScene.h"
@@ -36,7 +36,6 @@ constexpr double BOTTOM_FADE_HEIGHT = 100;
 constexpr double LIST_OVERLAP = 20;
 constexpr Point PLAY_SIZE{500, 340};
 constexpr double PLAY_ABOVE_BOTTOM = 180;
-constexpr double HINT_MARGIN = 5;
 constexpr double EXHAUSTED_DIALOG_HEIGHT = 650;
 constexpr double LOCKED_IMAGE_ALPHA = 0.85;
 
@@ -95,9 +94,9 @@ void CreateGameScene::addCaption() {
 
 void CreateGameScene::addList(double top, double bottom) {
     const auto makeRow = [](const PackRow& row) { return std::make_unique<PlayerPackageRenderer>(row, getPackImg); };
-    const List<PackRow>::Layout layout{.paddingTop = TOP_FADE_HEIGHT * gfxScale, .paddingBottom = BOTTOM_FADE_HEIGHT * gfxScale};
-    _list = &add<List<PackRow>>(stageWidth, bottom - top, makeRow,
-                                layout);
+    const List<PackRow>::Layout layout{.paddingTop = TOP_FADE_HEIGHT * gfxScale,
+                                       .paddingBottom = BOTTOM_FADE_HEIGHT * gfxScale};
+    _list = &add<List<PackRow>>(stageWidth, bottom - top, makeRow, layout);
     _list->setY(top);
     _list->on(TOUCH, *this, [this](const TouchEvent& event) {
         if (event.touchOn(*_list, TouchPhase::Ended))
@@ -108,8 +107,7 @@ void CreateGameScene::addList(double top, double bottom) {
 }
 
 void CreateGameScene::addFade(double edge, double height, bool upsideDown) {
-    auto& band =
-        add<SlicedImage>(game.assets().getScale9Texture(Key::skin9_gradient), stageWidth, height);
+    auto& band = add<SlicedImage>(game.assets().getScale9Texture(Key::skin9_gradient), stageWidth, height);
     // It reaches a pixel beyond the edge, so that no line of the list shows where the two are rounded differently.
     band.setPivot(0, height - 1);
     band.setScaleY(upsideDown ? -1 : 1);
@@ -158,22 +156,13 @@ void CreateGameScene::showStandartQuestionsExhausted() {
 }
 
 void CreateGameScene::showHelpUI() {
-    HelpHint::showHint(*this, Game::text(LocalKey::HINT_CREATE_GAME)).once(HelpHint::HINT_OVER, *this, [this] {
-        showHelpBuyMore();
-    });
-}
-
-void CreateGameScene::showHelpBuyMore() {
-    HelpHint& hint = *HelpHint::current();
-    hint.showOverlay(_buyMoreBtn->bounds(), HINT_MARGIN * gfxScale);
-    hint.showHintMsg(Game::text(LocalKey::HINT_CREATE_GAME_BUY_MORE));
-    hint.once(HelpHint::HINT_OVER, *this, [this] { hideHelp(); });
+    showHintChain(*this, {{LocalKey::HINT_CREATE_GAME}, {LocalKey::HINT_CREATE_GAME_BUY_MORE, _buyMoreBtn->bounds()}},
+                  [this] { hideHelp(); });
 }
 
 void CreateGameScene::hideHelp() {
     game.settings().showPackageHelp = false;
     game.settings().save();
-    HelpHint::disappearCurrent();
     shakePlayBtn();
 }
 

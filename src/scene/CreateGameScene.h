@@ -33,7 +33,6 @@ private:
     void showStandartQuestionsExhausted();
 
     void showHelpUI();
-    void showHelpBuyMore();
     void hideHelp();
     void shakePlayBtn();
 

@@ -123,7 +123,7 @@ void EndGameScene::showEndChallenge() {
         add<ScorePosters>(_ring->floorArea(), bout, game.userProxy().currentUser().name, row.opponentName.value_or(""));
     playMatch(bout, posters, opponentAvatar);
     if (bout.isWon())
-        _achievementsToIncrement.push_back(Key::challangesWon);
+        _achievementsToUpdate[Key::challangesWon] = game.achievements().getProgress(Key::challangesWon) + 1;
 }
 
 void EndGameScene::playMatch(const Bout& bout, ScorePosters& posters, const std::vector<int>& opponentAvatar) {
@@ -163,9 +163,13 @@ void EndGameScene::payReward(int amount) {
         amount,
         {{Game::text(LocalKey::WIN_THIS_ROUND), amount}, {Game::text(LocalKey::TOTAL_AMOUNT), _targetUserCoinAmount}},
         COIN_STEP_SECONDS, false);
-    // The coins are the player's from here on. Were the set still open, quitting now would get it paid a second time.
-    if (_comparison)
-        _comparison->settle(game.db());
+    if (!_comparison)
+        return;
+    // The coins are the player's from here on. Were the set still open, quitting now would get it paid a second time;
+    // and since it cannot be played again, what it brought towards achievements must not wait for the finish.
+    _comparison->settle(game.db());
+    for (const auto& [name, value] : _achievementsToUpdate)
+        game.achievements().setProgress(name, value);
 }
 
 void EndGameScene::skipHandler() {
@@ -182,13 +186,10 @@ void EndGameScene::finish() {
     if (std::exchange(_isFinished, true))
         return;
     setGlobalTimeScale(1);
-    AchievementDialog* announcement = advanceAchievements();
     if (_comparison)
         finishChallange();
-    else if (announcement)
-        announcement->once(AchievementDialog::EVENT_CANCEL, *this, [this] { goToCreateGameScreen(); });
     else
-        goToCreateGameScreen();
+        finishSingleGame();
 }
 
 AchievementDialog* EndGameScene::advanceAchievements() {
@@ -208,6 +209,13 @@ void EndGameScene::creditReward() {
     game.userProxy().save();
 }
 
+void EndGameScene::finishSingleGame() {
+    if (AchievementDialog* announcement = advanceAchievements())
+        announcement->once(AchievementDialog::EVENT_CANCEL, *this, [this] { goToCreateGameScreen(); });
+    else
+        goToCreateGameScreen();
+}
+
 void EndGameScene::goToCreateGameScreen() {
     creditReward();
     game.show<CreateGameScene>();
@@ -215,6 +223,7 @@ void EndGameScene::goToCreateGameScreen() {
 }
 
 void EndGameScene::finishChallange() {
+    advanceAchievements();
     creditReward();
     _comparison->settle(game.db());
     if (_comparison->isReceiver())

@@ -48,6 +48,7 @@ private:
     /// Returns the first dialog that announces a new tier, if any.
     AchievementDialog* advanceAchievements();
     void creditReward();
+    void finishSingleGame();
     void goToCreateGameScreen();
     void finishChallange();
 

@@ -5,6 +5,7 @@
 #include "multiplayer/ChallangeContext.h"
 #include "multiplayer/ChallangeState.h"
 #include "multiplayer/ChallengeCache.h"
+#include "scene/GameScene.h"
 #include "tests/ending/EndingRig.h"
 
 using namespace support;
@@ -68,6 +69,8 @@ TEST_F(Turn, AReceivedSetIsClosedAsSoonAsItIsPaid) {
 
     launch();
     EXPECT_EQ(user().coins, START_COINS + 6);
+    EXPECT_EQ(game().achievements().getProgress(Key::challangesWon), 1);
+    EXPECT_EQ(game().achievements().getProgress(Key::correctQuestions), 4);
     const ChallengePtr kept = ChallengeCache::getInstance().getChallenge(record->id);
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->weeklyScore, "3:1");
@@ -97,6 +100,19 @@ TEST_F(Turn, TheSenderIsPaidWithoutScoringAndGoesOnToTheNextSet) {
     EXPECT_TRUE(record->answersForLastTime.empty());
     EXPECT_EQ(storedRow().questionsA(), record->questions);
     EXPECT_FALSE(storedRow().answersA());
+}
+
+TEST_F(Turn, AnAchievementDialogThatOutlivesTheComparisonCannotAbandonTheNextSet) {
+    for (int wins = 0; wins < 1000 && !game().achievements().incrementProperty(Key::challangesWon); ++wins) {
+    }
+    GameProgress nextSet = played({});
+    nextSet.gamePackage.helpId = CtMiniGame::MAZE.ct_mini_game_id;
+    game().show<GameScene>().startGame(nextSet);
+    run(1.5);
+    tap(withText(Game::text(LocalKey::SHOW_ALL_ACHIEVEMENTS)));
+    run(1);
+    EXPECT_EQ(look().screen, GameScene::NAME);
+    EXPECT_FALSE(look().has(ofClass("AchievementDialog")));
 }
 
 TEST_F(Turn, AFailedSendChangesNothingAndLeadsToTheList) {

@@ -126,6 +126,9 @@ void AchievementDialog::showShareError(const std::string& reason) {
 }
 
 void AchievementDialog::showAll() {
+    // The dialog outlives screens: a round may have begun under it since its buttons were chosen.
+    if (!mayLeaveActiveScreen())
+        return close();
     dispatch(EVENT_SHOW_ALL);
     disappear();
     Game::getInstance().show<AchievementScene>();

@@ -28,7 +28,6 @@ constexpr double NAME_BOTTOM = CORNERS_TOP - 100;
 constexpr double CORNER_SCALE = 3.33;
 constexpr double AVATAR_SCALE = 1.25;
 constexpr double SQUAT_SCREEN_SCALE = 0.8;
-constexpr Color INK_COLOR = 0x2B2B33;
 
 /// Seconds from the poster's appearance, and durations.
 constexpr double PLAYER_START = 0.5;
@@ -106,7 +105,7 @@ DisplayObject& FightPoster::addAvatar(const Fighter& fighter, double cornerX, do
 void FightPoster::addName(const Fighter& fighter, double centerX, double startSeconds) {
     const TextFormat format{.font = Key::fontBaronName,
                             .size = std::trunc(0.8 * QuorvaneTheme::bigFontSize),
-                            .color = INK_COLOR,
+                            .color = QuorvaneTheme::INK_COLOR,
                             .vAlign = VAlign::Bottom};
     auto& name = _paper->add<TextField>(_unit * NAME_SIZE.x, _unit * NAME_SIZE.y, fighter.name, format);
     name.setPosition(_unit * (centerX - NAME_SIZE.x / 2), _unit * (NAME_BOTTOM - NAME_SIZE.y));
@@ -120,9 +119,9 @@ void FightPoster::addMessage(const DisplayObject& opponentAvatar) {
     const double height = MESSAGE_HEIGHT * scale;
     auto& panel = add<Container>();
     panel.add<SlicedImage>(_assets.getScale9Texture(Key::matchsame_skin9, 0.48), width, height);
-    auto& text =
-        panel.add<TextField>(width - 80 * scale, height - 30 * scale, _billing.opponent.name + ": " + _billing.message,
-                             QuorvaneTheme::semibold(QuorvaneTheme::smallFontSize, INK_COLOR, HAlign::Left));
+    auto& text = panel.add<TextField>(
+        width - 80 * scale, height - 30 * scale, _billing.opponent.name + ": " + _billing.message,
+        QuorvaneTheme::semibold(QuorvaneTheme::smallFontSize, QuorvaneTheme::INK_COLOR, HAlign::Left));
     text.setName("message");
     PositionSetter::setPositionInContainer(text, Align::CENTER, Align::CENTER, width, height);
 

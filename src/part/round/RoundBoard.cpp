@@ -157,12 +157,12 @@ void RoundBoard::removeAnswers(const std::vector<int>& positions) {
     for (const int position : positions) {
         AnswerButton& answer = *_answers.at(position);
         answer.showIncorrect();
-        _removals.push_back({&answer, tween(answer, REMOVAL_SECONDS).alpha(0).delay(REMOVAL_DELAY_SECONDS)});
+        _hideButtonsTweens.push_back({&answer, tween(answer, REMOVAL_SECONDS).alpha(0).delay(REMOVAL_DELAY_SECONDS)});
     }
 }
 
 void RoundBoard::finishRemovals() {
-    for (const Removal& removal : std::exchange(_removals, {})) {
+    for (const Removal& removal : std::exchange(_hideButtonsTweens, {})) {
         if (removal.fade)
             removal.fade->kill();
         removal.answer->setAlpha(0);

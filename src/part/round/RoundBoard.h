@@ -77,7 +77,7 @@ private:
     BrainTimer* _timer = nullptr;
     StarParticles* _particles = nullptr;
     std::vector<Slide> _slides;
-    std::vector<Removal> _removals;
+    std::vector<Removal> _hideButtonsTweens;
 };
 
 } // namespace quorvane

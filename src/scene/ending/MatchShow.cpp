@@ -28,36 +28,36 @@ std::string cardLabel(int number) {
 
 } // namespace
 
-MatchShow::MatchShow(Container& screen) : _screen(screen), _timeline(screen) {}
+MatchShow::MatchShow(Container& screen) : _screen(screen), _gTimeline(screen) {}
 
 void MatchShow::fillTimeline(BoxingRing& ring, ScorePosters& posters, const GamePackage& round, const Bout& bout,
                              const std::vector<int>& opponentAvatar) {
-    _timeline.callAt(READ_ANSWER_DELAY, {}, [] { setGlobalTimeScale(1); });
+    _gTimeline.callAt(READ_ANSWER_DELAY, {}, [] { setGlobalTimeScale(1); });
 
-    _screen.add<CardStrip>().deal(_timeline, round, bout, opponentAvatar);
+    _screen.add<CardStrip>().deal(_gTimeline, round, bout, opponentAvatar);
     for (int question = 0; question < Bout::QUESTIONS; ++question) {
         const double start = CardStrip::startOf(question);
-        _timeline.addLabel(cardLabel(question + 1), start + CardStrip::SLIDE_DELAY_SECONDS);
-        ring.addItems(_timeline, start + READ_ANSWER_DELAY, bout, question);
+        _gTimeline.addLabel(cardLabel(question + 1), start + CardStrip::SLIDE_DELAY_SECONDS);
+        ring.addItems(_gTimeline, start + READ_ANSWER_DELAY, bout, question);
     }
 
-    posters.addToTimeline(_timeline, POSTERS_TIME);
-    _timeline.addLabel(cardLabel(LAST_CARD_LABEL), LAST_CARD_LABEL_TIME);
-    _timeline.callAt(LAST_CARD_LABEL_TIME, [this] { _drag.blockReverse(); });
-    ring.addReferee(_timeline, REFEREE_TIME, bout);
-    _timeline.addLabel(LABEL_REWARD, REWARD_TIME);
-    _timeline.callAt(REWARD_PHASE_TIME, [this] { _phase = Phase::RewardsBeforeCoin; });
+    posters.addToTimeline(_gTimeline, POSTERS_TIME);
+    _gTimeline.addLabel(cardLabel(LAST_CARD_LABEL), LAST_CARD_LABEL_TIME);
+    _gTimeline.callAt(LAST_CARD_LABEL_TIME, [this] { _drag.blockReverse(); });
+    ring.addReferee(_gTimeline, REFEREE_TIME, bout);
+    _gTimeline.addLabel(LABEL_REWARD, REWARD_TIME);
+    _gTimeline.callAt(REWARD_PHASE_TIME, [this] { _phase = PHASE_REWARDS_BEFORE_COIN; });
 
     _touches = _screen.on(DisplayObject::TOUCH, _screen, [this](const TouchEvent& event) { touchHandler(event); });
 }
 
 double MatchShow::cardTime(int number) const {
-    return _timeline.labelTime(cardLabel(number));
+    return _gTimeline.labelTime(cardLabel(number));
 }
 
 void MatchShow::touchHandler(const TouchEvent& event) {
     const Touch* touch = event.touchOn(_screen);
-    if (!touch || touch->phase == TouchPhase::Cancelled || _phase != Phase::Cards) {
+    if (!touch || touch->phase == TouchPhase::Cancelled || _phase != PHASE_CARDS) {
         _drag.cancel();
         setGlobalTimeScale(1);
         return;
@@ -76,17 +76,17 @@ void MatchShow::touchHandler(const TouchEvent& event) {
 
 void MatchShow::skipToNextCard() {
     int passed = 0;
-    while (passed < LAST_CARD_LABEL && cardTime(passed + 1) < _timeline.position())
+    while (passed < LAST_CARD_LABEL && cardTime(passed + 1) < _gTimeline.position())
         ++passed;
     if (passed == LAST_CARD_LABEL)
         skipAllCards();
     else if (passed > 0)
-        _timeline.playFrom(cardLabel(passed + 1));
+        _gTimeline.playFrom(cardLabel(passed + 1));
 }
 
 void MatchShow::skipAllCards() {
     setGlobalTimeScale(1);
-    _timeline.playFrom(LABEL_REWARD);
+    _gTimeline.playFrom(LABEL_REWARD);
 }
 
 void MatchShow::stopListening() {

@@ -24,27 +24,27 @@ public:
     void fillTimeline(BoxingRing& ring, ScorePosters& posters, const GamePackage& round, const Bout& bout,
                       const std::vector<int>& opponentAvatar);
 
-    engine::Timeline& timeline() { return _timeline; }
+    engine::Timeline& timeline() { return _gTimeline; }
     /// The time at which a card, counted from 1, starts to slide in; card 7 is the posters.
     double cardTime(int number) const;
-    double rewardTime() const { return _timeline.labelTime(LABEL_REWARD); }
-    bool hasReachedReward() const { return _phase == Phase::RewardsBeforeCoin; }
+    double rewardTime() const { return _gTimeline.labelTime(LABEL_REWARD); }
+    bool hasReachedReward() const { return _phase == PHASE_REWARDS_BEFORE_COIN; }
 
     void skipAllCards();
     /// Leaves touches to somebody else, at normal speed.
     void stopListening();
 
 private:
-    enum class Phase { Cards, RewardsBeforeCoin };
+    enum Phase { PHASE_CARDS, PHASE_REWARDS_BEFORE_COIN };
 
     void touchHandler(const engine::TouchEvent& event);
     void skipToNextCard();
 
     engine::Container& _screen;
-    engine::Timeline _timeline;
+    engine::Timeline _gTimeline;
     TimeDrag _drag;
     engine::Subscription _touches;
-    Phase _phase = Phase::Cards;
+    Phase _phase = PHASE_CARDS;
 };
 
 } // namespace quorvane
