@@ -3,6 +3,7 @@
 #include "QuorvaneAndroid.h"
 #include "engine/runtime/Log.h"
 #include "server/CompanionServer.h"
+#include "server/data/Storage.h"
 
 #include <atomic>
 #include <cmath>
@@ -59,8 +60,10 @@ void Launcher::startServer() {
                             .catalogueDir = _runtime.directories().application / "catalogue"};
     if (_options.clockStart)
         options.clock = sharedClock(_runtime);
-    _startingServer =
-        std::async(std::launch::async, [options] { return std::make_unique<server::CompanionServer>(options); });
+    _startingServer = std::async(std::launch::async, [options] {
+        server::Storage::setAsideIfDamaged(options.dataDir);
+        return std::make_unique<server::CompanionServer>(options);
+    });
 }
 
 std::string Launcher::serverUrl() {

@@ -37,6 +37,7 @@ TextInput::TextInput(double width, double height, TextInputStyle style)
     _field->setShrinkToFit(false);
     _field->setAutoSize(_style.multiline ? AutoSize::Vertical : AutoSize::Both);
     _caret = &_sheet->add<Quad>(0, 0, _style.format.color);
+    _caret->setName("caret");
     refresh();
 
     on(TOUCH, *this, [this](const TouchEvent& event) { handleTouch(event); });

@@ -12,12 +12,9 @@ namespace {
 
 int openFlags(OpenMode mode) {
     switch (mode) {
-    case OpenMode::Read:
-        return SQLITE_OPEN_READONLY;
-    case OpenMode::Update:
-        return SQLITE_OPEN_READWRITE;
-    case OpenMode::Create:
-        break;
+    case OpenMode::Read: return SQLITE_OPEN_READONLY;
+    case OpenMode::Update: return SQLITE_OPEN_READWRITE;
+    case OpenMode::Create: break;
     }
     return SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
 }
@@ -54,6 +51,8 @@ Database::Database(const std::filesystem::path& file, const OpenOptions& options
             execute(fmt::format("PRAGMA cipher_page_size = {}", options.pageSize));
         }
         execute("SELECT count(*) FROM sqlite_master");
+        if (options.verify && first("PRAGMA quick_check(1)").value()[0].asText() != "ok")
+            throw Error(sqlite3_errstr(SQLITE_CORRUPT));
     } catch (const Error& error) {
         throw Error(fmt::format("cannot open {}: {}", file.string(), error.what()));
     }

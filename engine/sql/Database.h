@@ -24,6 +24,8 @@ struct OpenOptions {
     std::string key = {};
     /// Bytes; an encrypted file opens only with the size it was made with.
     int pageSize = 1024;
+    /// Reads every page on opening, so that damage anywhere in the file fails the opening.
+    bool verify = false;
     /// How long a statement waits for another connection's lock before it fails.
     std::chrono::milliseconds busyTimeout{10'000};
 };

@@ -1,5 +1,8 @@
 #include "server/data/Storage.h"
 
+#include "engine/runtime/Files.h"
+#include "engine/runtime/Log.h"
+#include "engine/sql/Error.h"
 #include "engine/sql/Transaction.h"
 #include "server/data/Schema.h"
 
@@ -40,6 +43,19 @@ Storage::Storage(const fs::path& dataDir, std::function<std::int64_t()> clock)
         else if (version != SCHEMA_VERSION)
             throw std::runtime_error(fmt::format("{} was written by another version of the server", dataDir.string()));
     });
+}
+
+void Storage::setAsideIfDamaged(const fs::path& dataDir) {
+    const fs::path file = dataDir / FILE_NAME;
+    try {
+        const engine::sql::Database probe(file, {.mode = engine::sql::OpenMode::Update, .verify = true});
+    } catch (const engine::sql::Error& error) {
+        if (!error.isDamage())
+            return;
+        engine::log(file.string() + " is damaged and has been set aside");
+        for (const char* suffix : {"", "-wal", "-shm"})
+            engine::setAside(file.string() + suffix);
+    }
 }
 
 void Storage::transact(const std::function<void()>& work) {

@@ -21,6 +21,9 @@ public:
     /// clock is the real one.
     explicit Storage(const std::filesystem::path& dataDir, std::function<std::int64_t()> clock = {});
 
+    /// Lets a server that has no operator to repair its file start afresh.
+    static void setAsideIfDamaged(const std::filesystem::path& dataDir);
+
     /// Keeps all of the work's changes or, when it throws, none.
     void transact(const std::function<void()>& work);
 

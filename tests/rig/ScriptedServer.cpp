@@ -10,7 +10,7 @@ struct ScriptedServer::State {
     void serve(const httplib::Request& request, httplib::Response& response) {
         std::unique_lock lock(mutex);
         seen.push_back(request.method + " " + request.target + (request.body.empty() ? "" : " " + request.body));
-        const auto [status, body] = answers.try_emplace(request.path, 200, "{}").first->second;
+        const auto [status, body] = answers.contains(request.path) ? answers[request.path] : otherwise;
         lock.unlock();
         if (status == HANG)
             return ended.wait();
@@ -20,6 +20,7 @@ struct ScriptedServer::State {
 
     std::mutex mutex;
     std::map<std::string, std::pair<int, std::string>> answers;
+    std::pair<int, std::string> otherwise{200, "{}"};
     std::vector<std::string> seen;
     std::promise<void> end;
     std::shared_future<void> ended = end.get_future();
@@ -32,7 +33,7 @@ ScriptedServer::ScriptedServer() : _state(std::make_unique<State>()) {
     const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
         _state->serve(request, response);
     };
-    _state->http.Get(".*", serve).Post(".*", serve).set_keep_alive_max_count(1);
+    _state->http.Get(".*", serve).Post(".*", serve).Put(".*", serve).set_keep_alive_max_count(1);
     _state->port = _state->http.bind_to_any_port("127.0.0.1");
     _state->thread = std::thread([this] { _state->http.listen_after_bind(); });
     while (!_state->http.is_running())
@@ -52,6 +53,11 @@ std::string ScriptedServer::url() const {
 void ScriptedServer::answer(const std::string& path, int status, std::string body) {
     const std::lock_guard lock(_state->mutex);
     _state->answers[path] = {status, std::move(body)};
+}
+
+void ScriptedServer::answerAll(int status, std::string body) {
+    const std::lock_guard lock(_state->mutex);
+    _state->otherwise = {status, std::move(body)};
 }
 
 std::vector<std::string> ScriptedServer::requests(const std::string& prefix) const {

@@ -18,6 +18,8 @@ public:
     /// "http://host:port".
     std::string url() const;
     void answer(const std::string& path, int status, std::string body = "{}");
+    /// For every path that has no answer of its own.
+    void answerAll(int status, std::string body);
     /// Those whose target begins with the prefix, each as method, target as it was sent, and body.
     std::vector<std::string> requests(const std::string& prefix) const;
 

@@ -107,7 +107,8 @@ Question answerQuestion(Player& player, int code) {
         code >= 0 ? Player::PATIENCE_SECONDS : LONGEST_QUESTION_SECONDS);
     if (view.has(teacher()))
         tapHint(player);
-    player.wait(SETTLING_SECONDS);
+    // A banner may have been over that corner.
+    dismissHints(player);
     return question;
 }
 

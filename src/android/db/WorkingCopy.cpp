@@ -78,7 +78,8 @@ void WorkingCopy::open(std::string key) {
 }
 
 void WorkingCopy::connect(engine::sql::Failure failed) {
-    _connection.open(workingFile(), {.mode = engine::sql::OpenMode::Update, .key = _key, .pageSize = PAGE_BYTES},
+    _connection.open(workingFile(),
+                     {.mode = engine::sql::OpenMode::Update, .key = _key, .pageSize = PAGE_BYTES, .verify = true},
                      {*this, [this] { _connection.submit(upgrade, {}, _onError); }}, std::move(failed));
 }
 

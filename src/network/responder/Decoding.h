@@ -30,7 +30,11 @@ inline const nlohmann::json::array_t& elements(const nlohmann::json& object, con
 template <class ValueObject>
 ValueObject valueObject(const nlohmann::json& element) {
     requireObject(element);
-    return ValueObject::fromDb(element);
+    auto object = ValueObject::fromDb(element);
+    // An id that is no number would read as 0, and the store would take all such objects for one.
+    if (object.id == 0 && element.contains("id") && !element["id"].is_number())
+        throw std::runtime_error("An id in the reply is not a number");
+    return object;
 }
 
 /// The server counts levels from 1, the game from 0.

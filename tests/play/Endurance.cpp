@@ -1,0 +1,95 @@
+#include "tests/play/Endurance.h"
+
+#include "tests/play/CommunitySteps.h"
+#include "tests/play/DuelSteps.h"
+#include "tests/play/ProfileVisit.h"
+
+namespace support {
+namespace {
+
+constexpr int MOST_TRIES_TO_LEAVE = 150;
+
+void logInAsCorrector(Player& player) {
+    player.tapTexture("fbIconBig.png");
+    player.waitForScreen("TitleScene");
+    player.options().config["superUsers"] = duel::idOf(player);
+    player.options().record = {{"coins", 1500}, {"bombs", 40}, {"packs", {7, 8, 11}}};
+    // Late enough for an update, which fetches the packs.
+    player.restart(200'000);
+}
+
+void startAQuestion(Player& player, const std::string& text) {
+    dismissHints(player);
+    openFromProfile(player, "myQuestions", "SubmitQScene");
+    writeQuestion(player, text);
+}
+
+} // namespace
+
+int runLength(const char* variable, int shortRun) {
+    const char* value = std::getenv(variable);
+    return value ? std::stoi(value) : shortRun;
+}
+
+void becomeAdvanced(Player& player, const StandaloneServer& server) {
+    logInAsCorrector(player);
+    flagAQuestion(player);
+    startAQuestion(player, "Co je to rozepsaná otázka?");
+
+    Player rival({.serverUrl = server.url(), .seed = player.options().seed + 1000});
+    logInAsCorrector(rival);
+    duel::openList(rival);
+    duel::openFinder(rival);
+    duel::searchById(rival, duel::idOf(player));
+    rival.waitFor(ofClass("PackPickerDialog"));
+    duel::closePopups(rival);
+    duel::playOwnSet(rival, "RRWRRW");
+    duel::send(rival);
+    rival.restart();
+    goToProfile(rival);
+    startAQuestion(rival, "Co má korektor posoudit?");
+    sendAndConfirm(rival);
+    rival.waitForScreen("SubmitQScene");
+
+    player.restart();
+    goToTitle(player);
+}
+
+void findWayToTitle(Player& player) {
+    for (int attempt = 0; attempt < MOST_TRIES_TO_LEAVE; ++attempt) {
+        // The back key ends the game on the login screen.
+        if (!player.isRunning())
+            player.start();
+        const View view = player.look();
+        if (view.screen == "TitleScene")
+            return;
+        if (view.screen.starts_with("Loading")) {
+            player.wait(1);
+            continue;
+        }
+
+        const std::vector<Query> waysOut{withTexture("cross_btn.png").inside(ofClass("AchievementDialog")),
+                                         withTexture("ok_btn.png").inside(ofClass("ErrorDialog")),
+                                         withText(player.text("exit")).inside(ofClass("PauseDialog")),
+                                         withText(player.text("send")).inside(ofClass("SendToFriendDialog")),
+                                         withTexture("arrow_next.png").inside(ofClass("MinigameEndDialog")),
+                                         withName("next").inside(ofClass("QEndDialog")),
+                                         withTexture("profesor.png"),
+                                         withText(player.text("skipLogin")).inside(ofClass("LoginScene"))};
+        const auto way = std::ranges::find_if(waysOut, [&](const Query& query) { return view.has(query); });
+        // Something may lie over that way out, so every fifth try is the key.
+        if (way != waysOut.end() && attempt % 5 != 4 && !view.find(*way).shown.isEmpty())
+            player.tapAt(view.find(*way).shown.center());
+        else if (view.screen == "ProfilePicEditorScene" && attempt % 3 == 0 && view.has(ofClass("TextInput")))
+            player.tapAt(view.find(ofClass("TextInput")).box.center());
+        else
+            player.key("escape");
+        if (player.isRunning() && player.screen() == "ProfilePicEditorScene" && player.sees(withName("caret")))
+            player.type("Anna");
+        if (player.isRunning())
+            player.wait(1);
+    }
+    throw std::runtime_error("The player cannot get out. " + player.look().summary());
+}
+
+} // namespace support
