@@ -107,7 +107,9 @@ struct Key {
     static constexpr const char* poster_vs = "poster_vs.png";
     static constexpr const char* price_red_circle = "price_red_circle.png";
     static constexpr const char* refresh = "refresh.png";
+    static constexpr const char* ring_bunting = "ring_bunting.png";
     static constexpr const char* ring_half_size = "ring_half_size.png";
+    static constexpr const char* ring_spotlight = "ring_spotlight.png";
     static constexpr const char* searchIcon = "searchIcon.png";
     static constexpr const char* small_circle = "small_circle.png";
     static constexpr const char* starYellow = "starYellow.png";

@@ -3,6 +3,7 @@
 #include "core/Assets.h"
 #include "core/Key.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quorvane {
@@ -31,7 +32,7 @@ ArrowPad::ArrowPad(double areaWidth, double areaHeight, const Assets& assets) {
     const engine::Rect natural = arrow(Heading::Right).localBounds();
     const double pad = (areaWidth - (2 * natural.width + natural.height) * scale) / 6;
     const double inset = 2 * pad + natural.width * scale / 2;
-    const double downY = areaHeight - DOWN_ARROW_LIFT * natural.height;
+    const double downY = areaHeight - DOWN_ARROW_LIFT * natural.height * std::max(scale, 1.0);
     arrow(Heading::Left).setPosition(inset, ArrowButton::ROW_SHARE * areaHeight);
     arrow(Heading::Right).setPosition(std::trunc(areaWidth - inset), ArrowButton::ROW_SHARE * areaHeight);
     arrow(Heading::Down).setPosition(areaWidth / 2, downY);

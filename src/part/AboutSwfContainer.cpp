@@ -17,6 +17,7 @@ constexpr double FIRST_TITLE_TOP = 180;
 constexpr double LINE_HEIGHT = 90;
 /// From the top of a block's last line to the next block.
 constexpr double BLOCK_SPACING = 225;
+constexpr double MIN_BLOCK_SPACING = 110;
 constexpr double CONTACT_MARGIN = 70;
 constexpr double BOTTOM_PADDING = 60;
 constexpr double MAX_LOGO_SHARE = 0.48;
@@ -32,15 +33,23 @@ void AboutSwfContainer::onFirstAddedToStage() {
     if (hasEditor)
         credits.emplace_back("Redaktor", "Kestro Quiz");
 
+    Image& logo = addLogo();
+
+    // The blocks move closer together where the last ones would otherwise be cut by the screen's edge.
+    const auto blocks = static_cast<double>(credits.size());
+    const double lines = blocks + (hasEditor ? 1 : 0);
+    const double spare = (height() - logo.height()) / unit - FIRST_TITLE_TOP - lines * LINE_HEIGHT - BOTTOM_PADDING;
+    const double spacing = std::clamp(std::floor(spare / (blocks + 1)), MIN_BLOCK_SPACING, BLOCK_SPACING);
+
     double top = FIRST_TITLE_TOP * unit;
     for (const auto& [title, name] : credits) {
         addCredit(title, name, top);
-        top += (LINE_HEIGHT + BLOCK_SPACING) * unit;
+        top += (LINE_HEIGHT + spacing) * unit;
     }
     if (hasEditor)
         top += LINE_HEIGHT * unit;
     addContact(top);
-    addLogo(top + BLOCK_SPACING * unit);
+    logo.setY(top + spacing * unit);
 
     setContentHeight(content().localBounds().bottom() + BOTTOM_PADDING * unit);
     setClipContent(false);
@@ -66,10 +75,11 @@ void AboutSwfContainer::addContact(double top) {
         .setPosition(margin, top);
 }
 
-void AboutSwfContainer::addLogo(double top) {
+Image& AboutSwfContainer::addLogo() {
     Image& logo = content().addChild(Game::getInstance().assets().makeImage(Key::kestro_logo));
     logo.scaleToWidth(std::min(logo.width(), MAX_LOGO_SHARE * width()));
-    logo.setPosition((width() - logo.width()) / 2, top);
+    logo.setX((width() - logo.width()) / 2);
+    return logo;
 }
 
 } // namespace quorvane

@@ -2,6 +2,10 @@
 
 #include "engine/controls/ScrollContainer.h"
 
+namespace engine {
+class Image;
+}
+
 namespace quorvane {
 
 /// The scrolling credits of the About screen, with the contact line and the firm's logo. It leaves room at its top for
@@ -16,7 +20,7 @@ protected:
 private:
     void addCredit(const std::string& title, const std::string& name, double top);
     void addContact(double top);
-    void addLogo(double top);
+    engine::Image& addLogo();
 };
 
 } // namespace quorvane

@@ -14,6 +14,7 @@ using namespace engine;
 namespace quorvane {
 namespace {
 
+constexpr double SIDE_MARGIN = 125;
 constexpr Color NUMBER_COLOR = 0x005800;
 
 Assets& assets() {
@@ -34,6 +35,11 @@ CounterDisplay::CounterDisplay(bool withPlus, Event<> plusEvent)
     _plus->setScale(Assets::scaleFromSet);
     _plus->setX(_background->width() + 15 * Assets::gfxScale);
     _plus->on(TRIGGERED, *this, [this, plusEvent] { dispatch(plusEvent); });
+}
+
+double CounterDisplay::sideMargin() {
+    // The bars do not shrink on a tablet, so neither may this.
+    return SIDE_MARGIN * Assets::gfxScale / Assets::dpiCorrection;
 }
 
 double CounterDisplay::getBackWidth(bool barOnly) const {

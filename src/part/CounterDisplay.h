@@ -13,6 +13,9 @@ namespace quorvane {
 /// screen refreshes it.
 class CounterDisplay : public engine::Container {
 public:
+    /// From the side of the screen to a bar, where bombs and coins are shown as a pair. A plus button fits into it.
+    static double sideMargin();
+
     /// Up to the plus button's right edge, or of the bar alone.
     double getBackWidth(bool barOnly = false) const;
     double getBackHeight() const;

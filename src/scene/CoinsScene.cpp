@@ -19,7 +19,6 @@ namespace {
 constexpr std::array<BombPack, 3> BOMB_PACKS{{{5, 100}, {20, 250}, {50, 500}}};
 
 constexpr double COUNTER_TOP = 50;
-constexpr double COUNTER_MARGIN = 125;
 constexpr double INFO_HEIGHT = 200;
 constexpr double INFO_ICON_GAP = 18;
 constexpr double BAND_HEIGHT = 130;
@@ -56,9 +55,9 @@ void CoinsScene::startWithHidenBombs() {
 
 double CoinsScene::addCounters(Container& page, double top) {
     _bombsDisplay = &page.add<BombsDisplay>(false);
-    _bombsDisplay->setPosition(COUNTER_MARGIN * gfxScale, top);
+    _bombsDisplay->setPosition(CounterDisplay::sideMargin(), top);
     _coinsDisplay = &page.add<CoinsDisplay>(false);
-    _coinsDisplay->setPosition(stageWidth - COUNTER_MARGIN * gfxScale - _coinsDisplay->getBackWidth(), top);
+    _coinsDisplay->setPosition(stageWidth - CounterDisplay::sideMargin() - _coinsDisplay->getBackWidth(), top);
     return top + _coinsDisplay->getBackHeight();
 }
 

@@ -25,8 +25,8 @@
 #include "scene/CorrectScene.h"
 #include "scene/FlaggedQScene.h"
 #include "scene/LoginScene.h"
-#include "scene/SubmitQScene.h"
 #include "scene/ProfilePicEditorScene.h"
+#include "scene/SubmitQScene.h"
 #include "scene/TitleScene.h"
 #include "theme/QuorvaneTheme.h"
 
@@ -43,7 +43,6 @@ constexpr double BUBBLE_FONT_SHARE = 0.23;
 
 constexpr double IDENTITY_HEIGHT = 70;
 constexpr double COUNTERS_BELOW_HEADER = 50;
-constexpr double COUNTERS_SIDE_MARGIN = 125;
 constexpr double REFRESH_MARGIN = 0.2;
 constexpr double SUPPORT_DIALOG_HEIGHT = 450;
 
@@ -136,7 +135,7 @@ BubbleButton& ProfileScene::addBubble(const char* labelKey, Point place) {
 
 void ProfileScene::addCounters() {
     const double top = FHeader::realHeight() + COUNTERS_BELOW_HEADER * gfxScale;
-    const double margin = COUNTERS_SIDE_MARGIN * gfxScale;
+    const double margin = CounterDisplay::sideMargin();
     _coins = &add<CoinsDisplay>();
     _coins->setPosition(stageWidth - margin - _coins->getBackWidth(true), top);
     _coins->on(CoinsDisplay::EVENT_BUY_COINS, *this, [this] { goBuyCoins(); });

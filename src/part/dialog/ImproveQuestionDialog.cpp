@@ -32,14 +32,15 @@ void ImproveQuestionDialog::draw() {
 
     const double unit = Assets::gfxScale;
     const double margin = MARGIN * unit;
-    auto& prompt = add<TextField>(setW - 2 * margin, PROMPT_HEIGHT * unit, Game::text(LocalKey::CORRECTOR_CONFIRM_REPHRASE),
-                                  QuorvaneTheme::regular(QuorvaneTheme::smallFontSize, QuorvaneTheme::DARK_TEXT_COLOR));
+    auto& prompt =
+        add<TextField>(setW - 2 * margin, PROMPT_HEIGHT * unit, Game::text(LocalKey::CORRECTOR_CONFIRM_REPHRASE),
+                       QuorvaneTheme::regular(QuorvaneTheme::smallFontSize, QuorvaneTheme::DARK_TEXT_COLOR));
     prompt.setPosition(margin, PROMPT_TOP * unit);
     TextInput& input =
         addReviewInput(*this, {margin, prompt.bounds().bottom(), prompt.width(), INPUT_HEIGHT * unit}, MAX_CHARS, true);
     input.setText(_text);
 
-    auto& button = addChild(QuorvaneTheme::prepareBtn());
+    auto& button = addChild(QuorvaneTheme::prepareMainBtn());
     button.setLabel(Game::text(LocalKey::SEND));
     button.setSize(BUTTON_WIDTH * unit, BUTTON_HEIGHT * unit);
     button.setPosition(setW - margin - button.width(), setH - margin - button.height());

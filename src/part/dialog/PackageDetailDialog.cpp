@@ -71,10 +71,7 @@ void PackageDetailDialog::drawPack() {
 
 void PackageDetailDialog::drawUnlockButton() {
     const double unit = Assets::gfxScale;
-    SkinnedButton& button = addChild(QuorvaneTheme::prepareBtn());
-    ButtonStyle style = button.style();
-    style.normal = assets.getScale9Texture(Key::skin9_green_round);
-    button.setStyle(std::move(style));
+    SkinnedButton& button = addChild(QuorvaneTheme::prepareMainBtn());
     button.setLabel(Game::text(LocalKey::UNLOCK));
     button.setSize(UNLOCK_SIZE.x * unit, UNLOCK_SIZE.y * unit);
     button.setPosition((setW - button.width()) / 2, UNLOCK_TOP * unit);

@@ -54,12 +54,8 @@ void RatingDialog::draw() {
 }
 
 void RatingDialog::addChoice(int row, const std::string& label, RatingAnswer choice) {
-    auto& button = addChild(QuorvaneTheme::prepareBtn());
-    if (choice == RatingAnswer::Rate) {
-        engine::ButtonStyle style = button.style();
-        style.normal = assets.getScale9Texture(Key::skin9_green_round);
-        button.setStyle(std::move(style));
-    }
+    auto& button =
+        addChild(choice == RatingAnswer::Rate ? QuorvaneTheme::prepareMainBtn() : QuorvaneTheme::prepareBtn());
     button.setLabel(label);
     button.setSize(std::trunc(0.6 * setW), std::trunc(BUTTON_HEIGHT * Assets::gfxScale));
     button.setPosition(wholeHalf(setW - button.width()),

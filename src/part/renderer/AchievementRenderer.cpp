@@ -56,6 +56,7 @@ AchievementRenderer::AchievementRenderer(const AchievementData& achievement, dou
 
     auto& badge = add<AchievementBadge>(achievement);
     badge.centerPivot();
+    badge.scaleToWidth(std::min(badge.width(), strip - padding));
     badge.setPosition(strip / 2, height / 2);
 
     Rect area{strip, padding / 2, width - strip - 2 * padding, height - 1.5 * padding};

@@ -17,17 +17,18 @@ using namespace engine;
 namespace quorvane {
 namespace {
 
-constexpr double ROW_HEIGHT = 290;
+constexpr double ROW_HEIGHT = 324;
 constexpr double MARGIN = 30;
 constexpr double ICON_SIDE = 220;
-constexpr double BADGE_SIDE = 150;
+constexpr double BADGE_SIDE = 160;
 constexpr double TITLE_TOP = 18;
 constexpr double TITLE_HEIGHT = 80;
-constexpr double DESCRIPTION_HEIGHT = 112;
+constexpr double DESCRIPTION_HEIGHT = 146;
 constexpr double FOOTNOTE_HEIGHT = 60;
 constexpr double DETAIL_FONT_SHARE = 0.88;
-constexpr double PRICE_INSET_SHARE = 0.15;
+constexpr double PRICE_INSET_SHARE = 0.18;
 constexpr Color TITLE_COLOR = 0x2B2B33;
+constexpr Color DESCRIPTION_COLOR = 0x484848;
 constexpr Color FOOTNOTE_COLOR = 0x1E7566;
 
 } // namespace
@@ -45,7 +46,7 @@ ShopPackageRenderer::ShopPackageRenderer(PackPtr pack, ShopScene& shop)
 
     const double side = BADGE_SIDE * unit;
     const double left = icon.bounds().right() + margin;
-    const Rect badge{width() - side - 1.5 * margin, 1.5 * margin, side, side};
+    const Rect badge{width() - side - margin, 2 * margin, side, side};
     const Rect title{left, TITLE_TOP * unit, badge.x - margin - left, TITLE_HEIGHT * unit};
     const Rect description{left, title.bottom(), title.width, DESCRIPTION_HEIGHT * unit};
     const Rect footnote{left, description.bottom(), title.width, FOOTNOTE_HEIGHT * unit};
@@ -55,13 +56,13 @@ ShopPackageRenderer::ShopPackageRenderer(PackPtr pack, ShopScene& shop)
     addText(title, _pack->name.value_or(""),
             QuorvaneTheme::semibold(QuorvaneTheme::mediumFontSize, TITLE_COLOR, HAlign::Left));
     addText(description, _pack->description.value_or(""),
-            QuorvaneTheme::regular(detailSize, QuorvaneTheme::DARK_TEXT_COLOR, HAlign::Left));
+            QuorvaneTheme::regular(detailSize, DESCRIPTION_COLOR, HAlign::Left));
     _footnote = &addText(footnote, fmt::format("{} {}", Game::text(LocalKey::NUM_QUESTIONS), _pack->questionsCount),
                          QuorvaneTheme::semibold(detailSize, FOOTNOTE_COLOR, HAlign::Left));
     if (!_owned)
         return;
 
-    addText({badge.x - margin, footnote.y, badge.width + 2 * margin, footnote.height}, seenQuestionsText(*_pack),
+    addText({badge.x - margin / 2, footnote.y, badge.width + margin, footnote.height}, seenQuestionsText(*_pack),
             QuorvaneTheme::semibold(detailSize, FOOTNOTE_COLOR));
     refreshSuccessRate();
     if (wholePercent(shop.rateOf(_pack->id)) == 0)
@@ -84,7 +85,7 @@ void ShopPackageRenderer::addBadge(const Rect& place) {
     if (_owned)
         return;
     TextField& price = addText(place.inflated(-PRICE_INSET_SHARE * place.width), fmt::format("{}", _pack->price),
-                QuorvaneTheme::semibold(1.1 * QuorvaneTheme::smallFontSize, TITLE_COLOR));
+                               QuorvaneTheme::semibold(1.1 * QuorvaneTheme::smallFontSize, TITLE_COLOR));
     price.setWordWrap(false);
     price.setName("price");
 }

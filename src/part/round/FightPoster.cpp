@@ -40,6 +40,8 @@ constexpr double MESSAGE_SECONDS = 1;
 
 constexpr double MESSAGE_HEIGHT = 200;
 constexpr double DOT_PITCH = 1.2;
+/// Kept free under the paper, over whose edge the gloves hang.
+constexpr double DOTS_HEIGHT = 120;
 
 } // namespace
 
@@ -51,8 +53,8 @@ void FightPoster::onFirstAddedToStage() {
     _dots = &add<Container>();
     _paper->setPivot(_unit * MIDDLE_X, _unit * PAPER.y / 2);
     _paper->setPosition(_size.x / 2, _size.y / 2);
-    if (_unit * PAPER.y > _size.y)
-        _paper->setScale(SQUAT_SCREEN_SCALE);
+    const double room = _size.y / _unit;
+    _paper->setScale(PAPER.y > room ? SQUAT_SCREEN_SCALE : std::min(1.0, room / (PAPER.y + 2 * DOTS_HEIGHT)));
     drawDecoration();
 
     _playerAvatar = &addAvatar(_billing.player, PLAYER_X, -PAPER.x / 2, PLAYER_START);

@@ -19,6 +19,7 @@ constexpr double FLOOR_HEIGHT_SHARE = 0.314;
 constexpr double RING_HEIGHT_SHARE = 0.2;
 constexpr double PLAYER_X_SHARE = 0.18;
 constexpr double OPPONENT_X_SHARE = 0.785;
+constexpr double SPOTLIGHT_WIDTH_SHARE = 0.62;
 
 constexpr double MOOD_DELAY_SECONDS = 1.32;
 constexpr double REFEREE_SECONDS = 0.8;
@@ -43,6 +44,7 @@ const char* refereeFor(const Bout& bout) {
 BoxingRing::BoxingRing(double stageWidth, double stageHeight) {
     const double floorTop = std::floor((1 - FLOOR_HEIGHT_SHARE) * stageHeight);
     _floor = {0, floorTop, stageWidth, stageHeight - floorTop};
+    decorateHall();
 
     Image& ring = addChild(picture(Key::ring_half_size));
     ring.scaleToHeight(RING_HEIGHT_SHARE * stageHeight);
@@ -61,6 +63,15 @@ BoxingRing::BoxingRing(double stageWidth, double stageHeight) {
     _player->setX(PLAYER_X_SHARE * stageWidth);
     _opponent = &_figures->add<Corner>(Corner::Side::Right);
     _opponent->setX(OPPONENT_X_SHARE * stageWidth);
+}
+
+void BoxingRing::decorateHall() {
+    for (const double xShare : {PLAYER_X_SHARE, OPPONENT_X_SHARE}) {
+        Image& light = addChild(picture(Key::ring_spotlight));
+        light.setSize(SPOTLIGHT_WIDTH_SHARE * _floor.width, _floor.y);
+        light.setX(xShare * _floor.width - light.width() / 2);
+    }
+    addChild(picture(Key::ring_bunting)).scaleToWidth(_floor.width);
 }
 
 void BoxingRing::showComputerOpponent() {

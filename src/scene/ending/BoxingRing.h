@@ -32,6 +32,7 @@ public:
     void addExit(engine::Timeline& timeline, double time);
 
 private:
+    void decorateHall();
     void showComputerMood(const Bout& bout, int questionsPlayed);
 
     engine::Rect _floor;
