@@ -31,7 +31,6 @@ namespace quorvane {
 namespace {
 
 constexpr int HINTS_FLAG = 1;
-constexpr Color INK = 0x282828;
 
 constexpr double FIRST_LOAD_SECONDS = 0.3;
 constexpr double AFTER_SKIP_SECONDS = 0.5;
@@ -87,7 +86,7 @@ double CorrectScene::addSkipControl() {
             moveOn(AFTER_SKIP_SECONDS);
     });
     add<TextField>(arrow.x() - GAP * gfxScale, arrow.height(), Game::text(LocalKey::SKIP),
-                   QuorvaneTheme::semibold(QuorvaneTheme::smallFontSize, INK, HAlign::Right))
+                   QuorvaneTheme::semibold(QuorvaneTheme::smallFontSize, REVIEW_INK, HAlign::Right))
         .setY(arrow.y());
     return arrow.bounds().bottom() + GAP * gfxScale / 2;
 }
@@ -126,9 +125,9 @@ void CorrectScene::addTextAreas(double top, double bottom) {
     const Rect answers{margin, bottom - (ANSWERS_HEIGHT + 2 * GAP) * gfxScale, stageWidth - 2 * margin,
                        ANSWERS_HEIGHT * gfxScale};
     _questionArea = &addTextCard(*this, {margin, top, answers.width, answers.y - gap - top},
-                                 QuorvaneTheme::semibold(QuorvaneTheme::mediumFontSize, INK));
+                                 QuorvaneTheme::semibold(QuorvaneTheme::mediumFontSize, REVIEW_INK));
     _answersArea =
-        &addTextCard(*this, answers, QuorvaneTheme::regular(QuorvaneTheme::smallFontSize, INK, HAlign::Left));
+        &addTextCard(*this, answers, QuorvaneTheme::regular(QuorvaneTheme::smallFontSize, REVIEW_INK, HAlign::Left));
 }
 
 void CorrectScene::addLoadingIcon() {

@@ -28,7 +28,7 @@ constexpr double QUESTION_HEIGHT = 520;
 constexpr double COMMENT_HEIGHT = 300;
 
 TextFormat cardFormat() {
-    TextFormat format = QuorvaneTheme::regular(QuorvaneTheme::smallFontSize, 0x282828, HAlign::Left);
+    TextFormat format = QuorvaneTheme::regular(QuorvaneTheme::smallFontSize, REVIEW_INK, HAlign::Left);
     format.vAlign = VAlign::Top;
     return format;
 }
@@ -46,14 +46,16 @@ FlaggedQDetailScene::FlaggedQDetailScene()
 void FlaggedQDetailScene::initScene() {
     addFrame();
     const double gap = GAP * gfxScale;
-    _kindButton = &addReviewButton(*this, {statusLine.center().x, statusLine.y, statusLine.width / 2, statusLine.height},
-                                   "", Key::skin9_yellow_round);
+    _kindButton =
+        &addReviewButton(*this, {statusLine.center().x, statusLine.y, statusLine.width / 2, statusLine.height}, "",
+                         Key::skin9_yellow_round);
     _kindButton->on(TRIGGERED, *this, [this] { askForKind(); });
 
     const Rect card{body.x, body.y + gap, body.width, QUESTION_HEIGHT * gfxScale};
     _questionBlock = &addTextCard(*this, card, cardFormat());
     const double commentTop = addCaption(*this, LocalKey::COMMENT, card.bottom() + gap);
-    _comment = &addReviewInput(*this, {body.x, commentTop, body.width, COMMENT_HEIGHT * gfxScale}, MAX_COMMENT_CHARS, true);
+    _comment =
+        &addReviewInput(*this, {body.x, commentTop, body.width, COMMENT_HEIGHT * gfxScale}, MAX_COMMENT_CHARS, true);
     _comment->on(CHANGE, *this, [this] { hasUnsavedInput = true; });
     _reason = &add<Container>();
     refuseIfBanned();
@@ -115,8 +117,8 @@ void FlaggedQDetailScene::post() {
     showWait();
     copyInputs();
     _flag->playerId = game.userProxy().id();
-    game.modelService().postFlaggedQuestions(*_flag, onSent([flag = _flag](int serverId) { flag->serverId = serverId; }),
-                                             onFailure());
+    game.modelService().postFlaggedQuestions(
+        *_flag, onSent([flag = _flag](int serverId) { flag->serverId = serverId; }), onFailure());
 }
 
 } // namespace quorvane

@@ -7,6 +7,7 @@
 #include "flx/UserProxy.h"
 #include "game/effects/StarParticles.h"
 #include "part/FHeader.h"
+#include "part/InputStyle.h"
 #include "part/avatar/ArrowPair.h"
 #include "part/avatar/AvatarRenderer.h"
 #include "part/dialog/PremiumClothesDialog.h"
@@ -27,6 +28,7 @@ constexpr double SPOTLIGHT_ALPHA = 0.45;
 constexpr double ARROW_SIZE = 0.5;
 constexpr double INPUT_MARGIN = 35;
 constexpr double INPUT_HEIGHT = 120;
+constexpr double INPUT_PADDING = 18;
 constexpr double BUTTON_HEIGHT = 170;
 constexpr double INVALID_NAME_DIALOG_HEIGHT = 300;
 
@@ -59,10 +61,7 @@ void ProfilePicEditorScene::addSpotlight() {
 }
 
 void ProfilePicEditorScene::addNameInput() {
-    const TextInputStyle style{.format = QuorvaneTheme::semibold(QuorvaneTheme::mediumFontSize),
-                               .background = game.assets().getScale9Texture(Key::skin9_grey_round),
-                               .focusedBackground = game.assets().getScale9Texture(Key::skin9_yellow_round),
-                               .padding = 18 * gfxScale};
+    const TextInputStyle style = inputStyle(QuorvaneTheme::semibold(QuorvaneTheme::mediumFontSize), INPUT_PADDING);
     _nameInput = &add<TextInput>(CONTROL_WIDTH * stageWidth, INPUT_HEIGHT * gfxScale, style);
     _nameInput->setPosition(wholeHalf(stageWidth - _nameInput->width()),
                             FHeader::realHeight() + std::trunc(INPUT_MARGIN * gfxScale));

@@ -11,6 +11,7 @@
 #include "game/ShopRules.h"
 #include "part/CounterDisplay.h"
 #include "part/FHeader.h"
+#include "part/dialog/NotEnoughMoneyDialog.h"
 #include "part/dialog/PackageDetailDialog.h"
 #include "part/dialog/YesNoDialog.h"
 #include "part/renderer/ShopPackageRenderer.h"
@@ -118,7 +119,17 @@ void ShopScene::checkBulkOffer() {
     const BulkOffer offer(_list->items(), player.packs);
     if (offer.suits(player.coins) && game.once<ShopScene>(BULK_OFFER_FLAG))
         showDialog<YesNoDialog>(BULK_DIALOG_HEIGHT * gfxScale, Game::text(LocalKey::BULK_BUY_OFFER), game.assets())
-            .once(YesNoDialog::EVENT_YES, *this, [this, offer] { purchase(offer.packIds, offer.total); });
+            .once(YesNoDialog::EVENT_YES, *this, [this] { buyAllPacks(); });
+}
+
+/// The offer is worked out again: a banner may have led the player away from the open question to spend coins.
+void ShopScene::buyAllPacks() {
+    const BrainUser& player = game.userProxy().currentUser();
+    const BulkOffer offer(_list->items(), player.packs);
+    if (offer.total > player.coins)
+        NotEnoughMoneyDialog::offerCoins(*this, NAME);
+    else
+        purchase(offer.packIds, offer.total);
 }
 
 void ShopScene::buyPack(const PackVO& pack) {

@@ -42,6 +42,7 @@ private:
     void goBack();
 
     void checkBulkOffer();
+    void buyAllPacks();
     void buyPack(const PackVO& pack);
     void purchase(const std::vector<int>& packIds, double price);
     void fetchBoughtQuestions();

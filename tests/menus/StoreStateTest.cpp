@@ -1,5 +1,7 @@
 #include "db/IQuorvaneDatabase.h"
+#include "flx/UserProxy.h"
 #include "scene/CreateGameScene.h"
+#include "scene/TitleScene.h"
 #include "tests/rig/GameRig.h"
 
 // What the menus make of packs in states that a player cannot bring about quickly.
@@ -59,6 +61,25 @@ TEST_F(StoreState, APackWithoutAUsablePriceCannotBeBought) {
         EXPECT_EQ(look().has(withText(Game::text("unlock"))), row == 3) << "row " << row;
         tapAndWait(withTexture("cross_btn.png").inside(ofClass("PackageDetailDialog")));
     }
+}
+
+TEST_F(StoreState, ABulkOfferLeftOpenCannotOverdrawTheCoins) {
+    BrainUser& player = game().userProxy().currentUser();
+    player.coins = 100'000;
+    openPackChoice();
+    tapAndWait(withTexture("buyMoreBtn.png"));
+    ASSERT_TRUE(look().has(PROMPT));
+
+    // A banner leads away from the question, and the coins are spent elsewhere.
+    game().show<TitleScene>();
+    run(1);
+    player.coins = 1;
+    openPackChoice();
+    tapAndWait(withTexture("buyMoreBtn.png"));
+    tapAndWait(withTexture("ok_btn.png").inside(PROMPT));
+    EXPECT_EQ(player.coins, 1);
+    EXPECT_EQ(player.packs.size(), 1u);
+    EXPECT_TRUE(look().has(ofClass("NotEnoughMoneyDialog")));
 }
 
 } // namespace

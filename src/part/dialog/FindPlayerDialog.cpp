@@ -10,6 +10,7 @@
 #include "mobile/ContactList.h"
 #include "nat/INative.h"
 #include "part/BubbleButton.h"
+#include "part/InputStyle.h"
 #include "part/MailInput.h"
 #include "part/SButton.h"
 #include "part/dialog/ContactsListPicker.h"
@@ -138,12 +139,7 @@ void FindPlayerDialog::drawIdPanel() {
 
     const bool hasContacts = ContactList::getInstance().hasUnchallanged(_challangedPlayerIds);
     const double inputWidth = setW - scaled(2 * MARGIN + (hasContacts ? GAP + CONTROL_HEIGHT : 0));
-    auto& input =
-        _panel->add<TextInput>(inputWidth, scaled(CONTROL_HEIGHT),
-                               TextInputStyle{.format = inputFormat(),
-                                              .background = assets.getScale9Texture(Key::skin9_grey_round),
-                                              .focusedBackground = assets.getScale9Texture(Key::skin9_yellow_round),
-                                              .padding = scaled(INPUT_PADDING)});
+    auto& input = _panel->add<TextInput>(inputWidth, scaled(CONTROL_HEIGHT), inputStyle(inputFormat(), INPUT_PADDING));
     centerAt(input, scaled(MARGIN) + inputWidth / 2, scaled(ID_INPUT_Y));
     addSearchButton(input, [this, &input] { _search->byPlayerId(QuorUtils::trimWhiteSpace(input.text())); });
 

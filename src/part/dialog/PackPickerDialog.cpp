@@ -7,6 +7,7 @@
 #include "db/IQuorvaneDatabase.h"
 #include "engine/controls/List.h"
 #include "flx/UserProxy.h"
+#include "game/PackChoice.h"
 #include "part/SButton.h"
 #include "part/renderer/SlimPackageRenderer.h"
 #include "utils/PositionSetter.h"
@@ -43,7 +44,7 @@ void PackPickerDialog::draw() {
 
 void PackPickerDialog::showOwned(std::vector<PackPtr> packs) {
     const std::vector<int>& owned = Game::getInstance().userProxy().currentUser().packs;
-    std::erase_if(packs, [&](const PackPtr& pack) { return std::ranges::count(owned, pack->id) == 0; });
+    std::erase_if(packs, [&](const PackPtr& pack) { return !isOwned(*pack, owned); });
     _list->setItems(std::move(packs));
 }
 

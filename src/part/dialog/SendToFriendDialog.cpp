@@ -7,6 +7,7 @@
 #include "engine/controls/TextInput.h"
 #include "engine/runtime/Unicode.h"
 #include "engine/text/TextField.h"
+#include "part/InputStyle.h"
 #include "part/dialog/TextDialog.h"
 #include "theme/QuorvaneTheme.h"
 #include "utils/PositionSetter.h"
@@ -48,14 +49,8 @@ void SendToFriendDialog::draw() {
                    QuorvaneTheme::regular(QuorvaneTheme::smallFontSize, QuorvaneTheme::DARK_TEXT_COLOR))
         .setPosition(margin, PROMPT_TOP * unit);
 
-    TextFormat format = QuorvaneTheme::regular(1.15 * QuorvaneTheme::smallFontSize, 0x000000, HAlign::Left);
-    format.vAlign = VAlign::Top;
-    _input = &add<TextInput>(setW - 2 * margin, INPUT_HEIGHT * unit,
-                             TextInputStyle{.format = format,
-                                            .background = assets.getScale9Texture(Key::skin9_grey_round),
-                                            .focusedBackground = assets.getScale9Texture(Key::skin9_yellow_round),
-                                            .padding = INPUT_PADDING * unit,
-                                            .multiline = true});
+    const TextFormat format = QuorvaneTheme::regular(1.15 * QuorvaneTheme::smallFontSize, 0x000000, HAlign::Left);
+    _input = &add<TextInput>(setW - 2 * margin, INPUT_HEIGHT * unit, inputStyle(format, INPUT_PADDING, true));
     _input->setPosition(margin, INPUT_TOP * unit);
     _input->setMaxChars(MAX_MESSAGE_CHARS);
 

@@ -18,8 +18,6 @@ namespace {
 
 using State = Ct_SubmittedStateVO;
 
-constexpr Color INK = 0x282828;
-
 // Design lengths.
 constexpr double GAP = 30;
 constexpr double STATUS_HEIGHT = 120;
@@ -58,7 +56,7 @@ void ReviewDetailScene::addFrame() {
 }
 
 double ReviewDetailScene::addCaption(Container& parent, const char* textKey, double top) {
-    TextFormat format = QuorvaneTheme::semibold(QuorvaneTheme::smallFontSize, INK, HAlign::Left);
+    TextFormat format = QuorvaneTheme::semibold(QuorvaneTheme::smallFontSize, REVIEW_INK, HAlign::Left);
     auto& caption = parent.add<TextField>(body.width, CAPTION_HEIGHT * gfxScale, Game::text(textKey) + ":", format);
     caption.setPosition(body.x, top);
     return caption.bounds().bottom();
@@ -80,7 +78,7 @@ void ReviewDetailScene::present(Row row) {
     _status
         ->add<TextField>(statusLine.width / 2 - labelX, statusLine.height,
                          Game::text(stateLabelKey(_row.state, _terms.newLabel)),
-                         QuorvaneTheme::semibold(QuorvaneTheme::mediumFontSize, INK, HAlign::Left))
+                         QuorvaneTheme::semibold(QuorvaneTheme::mediumFontSize, REVIEW_INK, HAlign::Left))
         .setX(labelX);
 
     _sendButton->setVisible(isEditable());

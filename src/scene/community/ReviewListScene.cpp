@@ -59,7 +59,7 @@ int ReviewListScene::showEntries(std::vector<Entry> entries) {
 
 void ReviewListScene::showNothing(const char* textKey) {
     auto note = std::make_unique<TextField>(0.8 * stageWidth, 300 * gfxScale, Game::text(textKey),
-                                            QuorvaneTheme::semibold(QuorvaneTheme::mediumFontSize, 0x282828));
+                                            QuorvaneTheme::semibold(QuorvaneTheme::mediumFontSize, REVIEW_INK));
     positionSetter.setToCenter(*note);
     // Below any dialog that is up already.
     addChildAt(std::move(note), indexOf(*_list));

@@ -5,6 +5,7 @@
 #include "core/LocalKey.h"
 #include "engine/runtime/Unicode.h"
 #include "engine/text/TextField.h"
+#include "part/InputStyle.h"
 #include "scene/community/ReviewRules.h"
 #include "theme/QuorvaneTheme.h"
 #include "utils/PositionSetter.h"
@@ -13,8 +14,6 @@ using namespace engine;
 
 namespace quorvane {
 namespace {
-
-constexpr Color INK = 0x282828;
 
 // Design lengths.
 constexpr double PADDING = 28;
@@ -40,15 +39,8 @@ std::string summarise(std::string text) {
 } // namespace
 
 TextInput& addReviewInput(Container& parent, const Rect& place, int maxChars, bool multiline) {
-    TextFormat format = QuorvaneTheme::regular(1.1 * QuorvaneTheme::smallFontSize, INK, HAlign::Left);
-    format.vAlign = multiline ? VAlign::Top : VAlign::Center;
-    auto& input = parent.add<TextInput>(
-        place.width, place.height,
-        TextInputStyle{.format = format,
-                       .background = assets().getScale9Texture(Key::skin9_grey_round),
-                       .focusedBackground = assets().getScale9Texture(Key::skin9_yellow_round),
-                       .padding = PADDING * Assets::gfxScale,
-                       .multiline = multiline});
+    const TextFormat format = QuorvaneTheme::regular(1.1 * QuorvaneTheme::smallFontSize, REVIEW_INK, HAlign::Left);
+    auto& input = parent.add<TextInput>(place.width, place.height, inputStyle(format, PADDING, multiline));
     input.setPosition(place.x, place.y);
     input.setMaxChars(maxChars);
     return input;
@@ -99,7 +91,7 @@ ReviewRow::ReviewRow(double width, int state, const std::string& text) : Panel(w
 
     const double left = icon.bounds().right() + padding;
     add<TextField>(arrow.x() - left, height - padding, summarise(text),
-                   QuorvaneTheme::regular(QuorvaneTheme::smallFontSize, INK, HAlign::Left))
+                   QuorvaneTheme::regular(QuorvaneTheme::smallFontSize, REVIEW_INK, HAlign::Left))
         .setPosition(left, padding / 2);
 }
 

@@ -13,6 +13,8 @@ namespace quorvane {
 
 /// The side margin of the community screens, in design units.
 inline constexpr double REVIEW_MARGIN = 50;
+/// The colour of their texts.
+inline constexpr engine::Color REVIEW_INK = 0x282828;
 
 /// A grey input that turns yellow while it has the focus.
 engine::TextInput& addReviewInput(engine::Container& parent, const engine::Rect& place, int maxChars, bool multiline);
