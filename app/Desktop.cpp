@@ -13,9 +13,11 @@ int runOnDesktop(int argc, const char* const* argv, const Edition& edition) {
         Launcher launcher(options, size);
         engine::runtime().setDevice(std::make_unique<engine::DesktopDevice>());
 
+        auto decodingIcon = std::async(std::launch::async, [file = engine::runtime().directories().application / "assets/icon.png"] {
+            return engine::Bitmap::decode(engine::readFile(file).value_or(""));
+        });
         engine::Window window(video, "Quorvane", size);
-        const auto iconFile = engine::readFile(engine::runtime().directories().application / "assets/icon.png");
-        if (auto icon = engine::Bitmap::decode(iconFile.value_or("")))
+        if (auto icon = decodingIcon.get())
             window.setIcon(std::move(*icon));
 
         launcher.startGame(edition);

@@ -1,25 +1,26 @@
 #include "engine/assets/AssetFile.h"
 
-#include "engine/render/Bitmap.h"
+#include "engine/render/CompressedBitmap.h"
 #include "engine/runtime/Files.h"
+#include "engine/text/BitmapFont.h"
 
 #include <pugixml.hpp>
-
-#include <utility>
 
 namespace engine {
 namespace {
 
-/// The decoded pixels are handed to the GPU and forgotten; should it lose them, the file is decoded again.
-Texture textureBackedByFile(Bitmap decoded, const std::filesystem::path& path) {
-    const Size size{decoded.width, decoded.height};
-    auto source = [decoded = std::move(decoded), path, size](Renderer&) mutable {
-        if (!decoded.pixels.empty())
-            return std::exchange(decoded, {});
-        auto again = Bitmap::decode(readFile(path).value_or(""));
-        return again && Size{again->width, again->height} == size ? std::move(*again) : Bitmap(size.width, size.height);
-    };
-    return Texture::wholePage(size, std::move(source), path.stem().string());
+void parseXml(const std::string& bytes, AssetFile& file) {
+    auto document = std::make_shared<pugi::xml_document>();
+    try {
+        if (const auto parsed = document->load_buffer(bytes.data(), bytes.size()); !parsed)
+            file.problem = parsed.description();
+        else if (const pugi::xml_node font = document->child("Font"))
+            file.font = std::make_shared<BitmapFont>(font);
+        else
+            file.document = std::move(document);
+    } catch (const std::runtime_error& error) {
+        file.problem = error.what();
+    }
 }
 
 } // namespace
@@ -30,11 +31,9 @@ AssetFile AssetFile::read(const std::filesystem::path& path) {
     if (!bytes) {
         file.problem = "it cannot be read";
     } else if (path.extension() == ".xml" || path.extension() == ".fnt") {
-        file.document = std::make_shared<pugi::xml_document>();
-        if (const auto parsed = file.document->load_buffer(bytes->data(), bytes->size()); !parsed)
-            file.problem = parsed.description();
-    } else if (auto decoded = Bitmap::decode(*bytes)) {
-        file.picture = textureBackedByFile(std::move(*decoded), path);
+        parseXml(*bytes, file);
+    } else if (const auto decoded = Bitmap::decode(*bytes)) {
+        file.picture = Texture::fromBitmap(CompressedBitmap(*decoded), file.name());
     } else {
         file.problem = "it is no picture";
     }

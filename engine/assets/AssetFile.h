@@ -10,10 +10,14 @@ class xml_document;
 
 namespace engine {
 
-/// An installed file as it comes from the disk: a picture, a document, or the reason why it is neither.
+class BitmapFont;
+
+/// An installed file as it comes from the disk: a picture, a font, a document, or the reason why it is none of them.
 struct AssetFile {
     std::filesystem::path path;
     Texture picture;
+    /// Still without its page.
+    std::shared_ptr<BitmapFont> font;
     std::shared_ptr<pugi::xml_document> document;
     std::string problem;
 

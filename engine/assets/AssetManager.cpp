@@ -3,6 +3,7 @@
 #include "engine/assets/AssetFile.h"
 #include "engine/runtime/Files.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/text/BitmapFont.h"
 
 #include <pugixml.hpp>
 
@@ -92,8 +93,9 @@ void AssetManager::fileArrived(Batch& batch) {
 void AssetManager::add(const Batch& batch, const AssetFile& file) {
     if (file.picture) {
         _textures[file.name()] = file.picture;
-    } else if (const pugi::xml_node font = file.document->child("Font")) {
-        _fonts.addBitmapFont(font, batch.pictureFor(file));
+    } else if (file.font) {
+        file.font->setPage(batch.pictureFor(file));
+        _fonts.addBitmapFont(file.font);
     } else if (const pugi::xml_node atlas = file.document->child("Atlas")) {
         const Texture& sheet = batch.pictureFor(file);
         for (const pugi::xml_node region : atlas.children("Region")) {

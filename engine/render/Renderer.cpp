@@ -125,10 +125,14 @@ Renderer::GpuPage& Renderer::upToDate(const std::shared_ptr<TexturePage>& page) 
             send(known->second.texture.get(), patch.x, patch.y, patch.pixels);
         return known->second;
     }
-    const Bitmap pixels = page->takeAllPixels(*this);
     GpuTexture texture = createTexture(page->sizeOnGpu(), SDL_TEXTUREACCESS_STATIC);
-    send(texture.get(), 0, 0, pixels);
-    send(texture.get(), 0, pixels.height, footerFor(pixels));
+    for (int top = 0; top < page->size().height;) {
+        const Bitmap rows = page->takeRows(*this, top);
+        send(texture.get(), 0, top, rows);
+        top += rows.height;
+        if (top == page->size().height)
+            send(texture.get(), 0, top, footerFor(rows));
+    }
     return _pages[page] = {std::move(texture)};
 }
 

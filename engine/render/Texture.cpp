@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/render/CompressedBitmap.h"
 #include "engine/render/TexturePage.h"
 
 namespace engine {
@@ -9,10 +10,15 @@ Texture::Texture(std::shared_ptr<TexturePage> page, const Rect& region, std::str
 
 Texture Texture::fromBitmap(Bitmap bitmap, std::string name) {
     const Size size{bitmap.width, bitmap.height};
-    return wholePage(size, [bitmap = std::move(bitmap)](Renderer&) { return bitmap; }, std::move(name));
+    return wholePage(size, [bitmap = std::move(bitmap)](Renderer&, int) { return bitmap; }, std::move(name));
 }
 
-Texture Texture::wholePage(Size size, std::function<Bitmap(Renderer&)> source, std::string name) {
+Texture Texture::fromBitmap(CompressedBitmap bitmap, std::string name) {
+    const Size size = bitmap.size();
+    return wholePage(size, [bitmap = std::move(bitmap)](Renderer&, int top) { return bitmap.bandAt(top); }, std::move(name));
+}
+
+Texture Texture::wholePage(Size size, PixelSource source, std::string name) {
     return {std::make_shared<TexturePage>(size, std::move(source)), {0, 0, 1.0 * size.width, 1.0 * size.height}, std::move(name)};
 }
 

@@ -19,7 +19,7 @@ const Texture& TexturePage::filtered(const Rect& region, const ColorMatrix& filt
             return known.texture;
 
     const Size size{static_cast<int>(std::ceil(region.width)), static_cast<int>(std::ceil(region.height))};
-    const auto source = [origin = weak_from_this(), region, filter, size](Renderer& renderer) {
+    const auto source = [origin = weak_from_this(), region, filter, size](Renderer& renderer, int) {
         const auto page = origin.lock();
         Bitmap pixels = page ? renderer.readBack(page, {region.x, region.y}, size) : Bitmap(size.width, size.height);
         pixels.applyFilter(filter);
@@ -29,10 +29,10 @@ const Texture& TexturePage::filtered(const Rect& region, const ColorMatrix& filt
     return _filtered.back().texture;
 }
 
-Bitmap TexturePage::takeAllPixels(Renderer& renderer) {
+Bitmap TexturePage::takeRows(Renderer& renderer, int top) {
     _hasBeenTaken = true;
     _patches.clear();
-    return _source(renderer);
+    return _source(renderer, top);
 }
 
 std::vector<TexturePage::Patch> TexturePage::takePatches() {

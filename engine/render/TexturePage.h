@@ -12,8 +12,6 @@ namespace engine {
 /// renderer asks when the page is first drawn, and again after it has lost its graphics context.
 class TexturePage : public std::enable_shared_from_this<TexturePage> {
 public:
-    using Source = std::function<Bitmap(Renderer&)>;
-
     struct Patch {
         int x;
         int y;
@@ -24,7 +22,7 @@ public:
     /// Plain rectangles are drawn from these, so they fit into a batch of any page.
     static constexpr int FOOTER_ROWS = 8;
 
-    TexturePage(Size size, Source source) : _size(size), _source(std::move(source)) {}
+    TexturePage(Size size, PixelSource source) : _size(size), _source(std::move(source)) {}
 
     Size size() const { return _size; }
     Size sizeOnGpu() const { return {_size.width, _size.height + FOOTER_ROWS}; }
@@ -37,7 +35,8 @@ public:
     /// A region as it looks through a filter; made once, and kept for as long as this page.
     const Texture& filtered(const Rect& region, const ColorMatrix& filter);
 
-    Bitmap takeAllPixels(Renderer& renderer);
+    /// See PixelSource.
+    Bitmap takeRows(Renderer& renderer, int top);
     /// What has changed since pixels were last taken.
     std::vector<Patch> takePatches();
 
@@ -49,7 +48,7 @@ private:
     };
 
     Size _size;
-    Source _source;
+    PixelSource _source;
     std::vector<Patch> _patches;
     std::list<Filtered> _filtered;
     bool _hasBeenTaken = false;

@@ -11,8 +11,8 @@ constexpr std::uint32_t SUBSTITUTE = U'?';
 
 } // namespace
 
-BitmapFont::BitmapFont(const pugi::xml_node& description, const Texture& page)
-    : _size(description.attribute("size").as_double()), _lineHeight(description.attribute("lineHeight").as_double()),
+BitmapFont::BitmapFont(const pugi::xml_node& description)
+    : _face(description.attribute("face").value()), _size(description.attribute("size").as_double()), _lineHeight(description.attribute("lineHeight").as_double()),
       _base(description.attribute("base").as_double()) {
     if (!(_size > 0 && _lineHeight > 0))
         throw std::runtime_error("the font declares no size");
@@ -20,12 +20,8 @@ BitmapFont::BitmapFont(const pugi::xml_node& description, const Texture& page)
     for (const pugi::xml_node node : description.children("Glyph")) {
         const auto number = [&](const char* name) { return node.attribute(name).as_double(); };
         const Rect region{number("x"), number("y"), number("width"), number("height")};
-        Glyph& glyph = _glyphs[node.attribute("code").as_uint()];
-        glyph.advance = number("advance");
-        // The clear pixel around each glyph is drawn with it, so that its edges fade out when it is scaled.
-        if (!region.isEmpty())
-            glyph.picture = {page.subTexture(region.inflated(1)),
-                             Rect{number("xOffset"), number("yOffset") - _base, region.width, region.height}.inflated(1)};
+        const Rect area{number("xOffset"), number("yOffset") - _base, region.width, region.height};
+        _glyphs[node.attribute("code").as_uint()] = {region, area, number("advance")};
     }
     _glyphs.try_emplace(SUBSTITUTE);
     for (const pugi::xml_node node : description.children("Kerning"))
@@ -45,11 +41,13 @@ std::vector<ShapedGlyph> BitmapFont::shape(std::u32string_view text, bool /*bold
 }
 
 std::optional<GlyphPicture> BitmapFont::picture(std::uint32_t glyph, double pixelSize, bool /*bold*/, Point pen) {
-    const GlyphPicture& stored = _glyphs.at(glyph).picture;
-    if (!stored.texture)
+    const Glyph& stored = _glyphs.at(glyph);
+    if (stored.region.isEmpty())
         return std::nullopt;
     const double scale = pixelSize / _size;
-    return GlyphPicture{stored.texture, Matrix{scale, 0, 0, scale, pen.x, pen.y}.apply(stored.area)};
+    // The clear pixel around each glyph is drawn with it, so that its edges fade out when it is scaled.
+    return GlyphPicture{_page.subTexture(stored.region.inflated(1)),
+                        Matrix{scale, 0, 0, scale, pen.x, pen.y}.apply(stored.area.inflated(1))};
 }
 
 } // namespace engine

@@ -14,8 +14,12 @@ namespace engine {
 /// a question mark for a character that it lacks.
 class BitmapFont final : public Font {
 public:
-    /// Throws when the description declares no size.
-    BitmapFont(const pugi::xml_node& description, const Texture& page);
+    /// Any thread. Throws when the description declares no size.
+    explicit BitmapFont(const pugi::xml_node& description);
+
+    const std::string& face() const { return _face; }
+    /// Call before anything is drawn.
+    void setPage(Texture page) { _page = std::move(page); }
 
     double lineHeight() const override { return _lineHeight / _size; }
     double ascent() const override { return _base / _size; }
@@ -25,10 +29,13 @@ public:
 private:
     /// In pixels of the page; the area is measured from the glyph's origin on the baseline.
     struct Glyph {
-        GlyphPicture picture;
+        Rect region;
+        Rect area;
         double advance = 0;
     };
 
+    std::string _face;
+    Texture _page;
     double _size;
     double _lineHeight;
     double _base;

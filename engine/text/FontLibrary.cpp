@@ -4,8 +4,6 @@
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/OutlineFont.h"
 
-#include <pugixml.hpp>
-
 namespace engine {
 namespace {
 
@@ -29,8 +27,8 @@ void FontLibrary::addOutlineFont(const std::string& name, const std::string& fil
         _fallback = font;
 }
 
-void FontLibrary::addBitmapFont(const pugi::xml_node& description, const Texture& page) {
-    _fonts[description.attribute("face").value()] = std::make_shared<BitmapFont>(description, page);
+void FontLibrary::addBitmapFont(const std::shared_ptr<BitmapFont>& font) {
+    _fonts[font->face()] = font;
 }
 
 std::shared_ptr<Font> FontLibrary::find(const std::string& name) {

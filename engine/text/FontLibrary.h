@@ -4,13 +4,10 @@
 #include <memory>
 #include <string>
 
-namespace pugi {
-class xml_node;
-}
-
 namespace engine {
 
 class Font;
+class BitmapFont;
 class GlyphAtlas;
 class Texture;
 
@@ -25,7 +22,7 @@ public:
     /// Throws when the file is no font.
     void addOutlineFont(const std::string& name, const std::string& file);
     /// Under the face name that the description gives. Throws when the description is unusable.
-    void addBitmapFont(const pugi::xml_node& description, const Texture& page);
+    void addBitmapFont(const std::shared_ptr<BitmapFont>& font);
 
     /// An unknown name gives the first outline font that was added, and null when there is none.
     static std::shared_ptr<Font> find(const std::string& name);

@@ -8,6 +8,8 @@ namespace engine {
 namespace {
 
 constexpr int PAGE_PIXELS = 1024;
+/// A page goes to the GPU this many rows at a time.
+constexpr int BAND_ROWS = PAGE_PIXELS / 32;
 /// Each glyph has a clear border of its own, so that its edges fade out when it is turned or scaled.
 constexpr int BORDER_PIXELS = 1;
 constexpr int SHELF_HEIGHT_STEP_PIXELS = 4;
@@ -40,7 +42,9 @@ const GlyphPicture& GlyphAtlas::add(const Key& key, const Coverage& coverage) {
 void GlyphAtlas::startPage() {
     constexpr Size SIZE{PAGE_PIXELS, PAGE_PIXELS};
     _coverage = std::make_shared<std::vector<std::uint8_t>>(PAGE_PIXELS * PAGE_PIXELS);
-    _page = Texture::wholePage(SIZE, [coverage = _coverage, SIZE](Renderer&) { return whiteWithCoverage(coverage->data(), SIZE); });
+    _page = Texture::wholePage(SIZE, [coverage = _coverage](Renderer&, int top) {
+        return whiteWithCoverage(coverage->data() + top * PAGE_PIXELS, {PAGE_PIXELS, BAND_ROWS});
+    });
     _shelves.clear();
     _glyphs.clear();
 }
