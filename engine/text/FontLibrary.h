@@ -9,7 +9,6 @@ namespace engine {
 class Font;
 class BitmapFont;
 class GlyphAtlas;
-class Texture;
 
 /// The fonts by name. Text fields draw on the library that was made last, for as long as it lives.
 class FontLibrary {
@@ -21,7 +20,7 @@ public:
 
     /// Throws when the file is no font.
     void addOutlineFont(const std::string& name, const std::string& file);
-    /// Under the face name that the description gives. Throws when the description is unusable.
+    /// Under its face name.
     void addBitmapFont(const std::shared_ptr<BitmapFont>& font);
 
     /// An unknown name gives the first outline font that was added, and null when there is none.

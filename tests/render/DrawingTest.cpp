@@ -1,6 +1,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/render/ColorMatrix.h"
+#include "engine/render/CompressedBitmap.h"
 #include "engine/text/TextField.h"
 #include "engine/window/Viewport.h"
 #include "tests/render/Studio.h"
@@ -9,7 +10,8 @@ using namespace engine;
 using Drawing = Studio;
 
 TEST_F(Drawing, TintAlphaBlendModesAndFiltersGiveTheirColours) {
-    auto swapRedAndBlue = std::make_shared<ColorMatrix>(ColorMatrix{{0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0}});
+    auto swapRedAndBlue =
+        std::make_shared<ColorMatrix>(ColorMatrix{{0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0}});
     const std::pair<std::function<void(Image&)>, Color> CASES[] = {
         {[](Image&) {}, 0x804020},
         {[](Image& image) { image.setColor(0xFF8000); }, 0x802000},
@@ -28,7 +30,8 @@ TEST_F(Drawing, TintAlphaBlendModesAndFiltersGiveTheirColours) {
 TEST_F(Drawing, NestedClipsCutTurnedPicturesWithoutShiftingThem) {
     auto& outer = stage.content().add<Container>();
     auto& inner = outer.add<Container>();
-    auto& image = inner.add<Image>(Texture::fromBitmap(painted(120, 120, [](int x, int y) { return x << 17 | y << 1; })));
+    auto& image =
+        inner.add<Image>(Texture::fromBitmap(painted(120, 120, [](int x, int y) { return x << 17 | y << 1; })));
     image.centerPivot();
     image.setPosition(100, 100);
     image.setRotation(0.5);
@@ -39,7 +42,9 @@ TEST_F(Drawing, NestedClipsCutTurnedPicturesWithoutShiftingThem) {
     const Bitmap clipped = shoot();
     for (int y = 45; y < 155; y += 7)
         for (int x = 50; x < 160; x += 7)
-            ASSERT_THAT(colorAt(clipped, x, y), IsAbout(Rect{70, 60, 80, 60}.contains({x + 0.5, y + 0.5}) ? colorAt(whole, x, y) : 0xFFFFFF)) << x << ", " << y;
+            ASSERT_THAT(colorAt(clipped, x, y),
+                        IsAbout(Rect{70, 60, 80, 60}.contains({x + 0.5, y + 0.5}) ? colorAt(whole, x, y) : 0xFFFFFF))
+                << x << ", " << y;
 }
 
 TEST_F(Drawing, RegroupingIntoBatchesNeverChangesWhatLiesOnTop) {
@@ -80,7 +85,9 @@ TEST_F(Drawing, ClippedRowsOfSkinsIconsLinesAndTextTakeOneDrawCallAPage) {
 }
 
 TEST_F(Drawing, FineDetailAveragesOutWhenScaledDown) {
-    stage.content().add<Image>(Texture::fromBitmap(painted(400, 400, [](int x, int) { return x % 4 == 0 ? 0 : 0xFFFFFF; }))).setScale(0.125);
+    stage.content()
+        .add<Image>(Texture::fromBitmap(painted(400, 400, [](int x, int) { return x % 4 == 0 ? 0 : 0xFFFFFF; })))
+        .setScale(0.125);
     const Bitmap shot = shoot();
     for (int x = 1; x < 49; ++x)
         ASSERT_THAT(colorAt(shot, x, 25), IsAbout(0xBFBFBF));
@@ -97,6 +104,14 @@ TEST_F(Drawing, AFlattenedContainerKeepsItsPictureAndStillMoves) {
     EXPECT_THAT(colorAt(shoot(), 110, 10), IsAbout(0x301010));
     group.flatten();
     EXPECT_THAT(colorAt(shoot(), 110, 10), IsAbout(0x101010));
+}
+
+TEST_F(Drawing, ACompressedPictureOfManyBandsArrivesWhole) {
+    const Bitmap wide = painted(1500, SIDE, [](int x, int y) { return x % 256 << 16 | y << 8 | x * y % 256; });
+    stage.content().add<Image>(Texture::fromBitmap(CompressedBitmap(wide)));
+    const Bitmap shot = shoot();
+    for (int y = 0; y < SIDE; ++y)
+        ASSERT_THAT(colorAt(shot, 77, y), IsAbout(colorAt(wide, 77, y))) << "in row " << y;
 }
 
 TEST_F(Drawing, EverythingComesBackAfterALostContext) {
