@@ -71,7 +71,6 @@ public:
     bool isVisible() const { return _visible; }
     void setVisible(bool visible) { _visible = visible; }
     /// An object that is not touchable lets touches through, and so does all that is inside it.
-    bool isTouchable() const { return _touchable; }
     void setTouchable(bool touchable) { _touchable = touchable; }
     void setBlendMode(BlendMode mode) { _blendMode = mode; }
     void setFilter(std::shared_ptr<const ColorMatrix> filter) { _filter = std::move(filter); }

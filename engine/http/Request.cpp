@@ -2,18 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-#include <cctype>
-
 namespace engine::http {
-
-std::optional<std::string> Response::header(std::string_view name) const {
-    const auto lower = [](unsigned char character) { return std::tolower(character); };
-    for (const auto& [key, value] : headers)
-        if (std::ranges::equal(key, name, {}, lower, lower))
-            return value;
-    return std::nullopt;
-}
 
 std::string percentEncode(std::string_view text) {
     constexpr std::string_view UNRESERVED = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";

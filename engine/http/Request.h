@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,12 +24,9 @@ struct Request {
 /// What a server answered, whatever its status.
 struct Response {
     int status = -1;
-    Fields headers;
     std::string body;
 
     bool isSuccess() const { return status >= 200 && status <= 299; }
-    /// The first header of that name, in any case.
-    std::optional<std::string> header(std::string_view name) const;
 };
 
 /// Makes UTF-8 text safe as one segment of a path or one query value.

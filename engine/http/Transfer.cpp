@@ -1,6 +1,5 @@
 #include "engine/http/Transfer.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include <arpa/inet.h>
@@ -34,12 +33,6 @@ const std::string& singleLine(const std::string& text) {
     return text;
 }
 
-std::string trimmed(std::string_view text) {
-    constexpr std::string_view BLANKS = " \t\r\n";
-    text.remove_prefix(std::min(text.find_first_not_of(BLANKS), text.size()));
-    return std::string(text.substr(0, text.find_last_not_of(BLANKS) + 1));
-}
-
 } // namespace
 
 Transfer::Transfer(Request request) : _request(std::move(request)) {
@@ -49,8 +42,6 @@ Transfer::Transfer(Request request) : _request(std::move(request)) {
     set(CURLOPT_CONNECTTIMEOUT, STALL_SECONDS);
     set(CURLOPT_LOW_SPEED_LIMIT, 1L);
     set(CURLOPT_LOW_SPEED_TIME, STALL_SECONDS);
-    set(CURLOPT_HEADERFUNCTION, onHeader);
-    set(CURLOPT_HEADERDATA, this);
     set(CURLOPT_WRITEFUNCTION, onBody);
     set(CURLOPT_WRITEDATA, this);
 }
@@ -88,15 +79,6 @@ void Transfer::setMessage() {
 void Transfer::addHeaderLine(const std::string& line) {
     const char* text = singleLine(line).c_str();
     _headerLines.reset(curl_slist_append(_headerLines.release(), text));
-}
-
-std::size_t Transfer::onHeader(char* data, std::size_t, std::size_t size, Transfer* self) {
-    const std::string_view line(data, size);
-    if (line.starts_with("HTTP/"))
-        self->_response.headers.clear(); // Those of a redirect.
-    else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos)
-        self->_response.headers.emplace_back(line.substr(0, colon), trimmed(line.substr(colon + 1)));
-    return size;
 }
 
 std::size_t Transfer::onBody(char* data, std::size_t, std::size_t size, Transfer* self) {

@@ -36,7 +36,6 @@ private:
     void setMessage();
     void addHeaderLine(const std::string& line);
 
-    static std::size_t onHeader(char* data, std::size_t, std::size_t size, Transfer* self);
     static std::size_t onBody(char* data, std::size_t, std::size_t size, Transfer* self);
 
     Request _request;

@@ -33,7 +33,6 @@ public:
     void start(double seconds = 1e30) { _emissionSecondsLeft = seconds; }
     /// The particles already out live on.
     void stop() { _emissionSecondsLeft = 0; }
-    int numParticles() const { return static_cast<int>(_liveCount); }
 
     Rect localBounds() const override { return {}; }
 

@@ -76,7 +76,6 @@ void Fields::operator()(const char* name, bool& field) { copy(name, field); }
 void Fields::operator()(const char* name, std::string& field) { copy(name, field); }
 void Fields::operator()(const char* name, std::optional<std::string>& field) { copy(name, field); }
 void Fields::operator()(const char* name, std::vector<int>& field) { copy(name, field); }
-void Fields::operator()(const char* name, std::optional<std::vector<int>>& field) { copy(name, field); }
 void Fields::operator()(const char* name, std::vector<std::string>& field) { copy(name, field); }
 // clang-format on
 

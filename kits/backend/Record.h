@@ -18,7 +18,6 @@ public:
     void operator()(const char* name, std::string& field);
     void operator()(const char* name, std::optional<std::string>& field);
     void operator()(const char* name, std::vector<int>& field);
-    void operator()(const char* name, std::optional<std::vector<int>>& field);
     void operator()(const char* name, std::vector<std::string>& field);
 
 private:

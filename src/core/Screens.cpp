@@ -21,16 +21,16 @@ void registerStartupScreens(Game& game) {
     game.addScreen<LoadingScene2>({{Scene::COMPLETE, LoginScene::NAME}});
     game.addScreen<LoadingScene>();
     game.addScreen<LoginScene>();
-    game.addScreen<CreateGameLoadScene>();
-    game.addScreen<GameScene>();
     game.addScreen<TitleScene>();
-    game.addScreen<CreateGameScene>();
-    game.addScreen<CoinsScene>();
-    game.addScreen<ChallangesScene>();
-    game.addScreen<AchievementScene>();
-    game.addScreen<EndGameScene>();
     game.addScreen<ProfileScene>();
     game.addScreen<ProfilePicEditorScene>();
+    game.addScreen<CreateGameScene>();
+    game.addScreen<CoinsScene>();
+    game.addScreen<CreateGameLoadScene>();
+    game.addScreen<GameScene>();
+    game.addScreen<EndGameScene>();
+    game.addScreen<ChallangesScene>();
+    game.addScreen<AchievementScene>();
 }
 
 } // namespace quorvane

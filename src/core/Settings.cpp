@@ -11,36 +11,59 @@ using nlohmann::json;
 namespace quorvane {
 namespace {
 
+// The keys are stored data: an installation keeps its values only while they stay as they are.
+constexpr const char* ENABLE_SOUND = "a1f";
 constexpr const char* FIRST_START = "2bx";
+constexpr const char* LAST_EMAIL_ENTERED = "xkcf";
+constexpr const char* SHOW_HELP = "h";
+constexpr const char* LAST_QUESTION_UPDATE = "YouShouldNOTBeLookingHere";
+constexpr const char* LAST_APP_VERSION = "k_h";
+constexpr const char* LAST_SUBMITTED_REFRESH = "l9";
+constexpr const char* LAST_FLAGGED_REFRESH = "ll";
+constexpr const char* SHOW_PACKAGE_HELP = "b2";
+constexpr const char* XMAS_BONUS_GOT = "x5";
+constexpr const char* SHOW_STANDART_EXHAUSTED = "u2";
+constexpr const char* NUM_APPROVED_QUESTIONS = "v_G";
+constexpr const char* SHOW_SUBMIT_Q_TUTORIAL = "u1S";
+constexpr const char* LAST_SAVED_AMOUNT_OF_COIN = "sk";
+constexpr const char* NUM_CORRECTED = "ak";
+constexpr const char* LAST_CORRECTED_DATE = "ak2";
+constexpr const char* LAST_CORRECTED_CALENDAR_DATE = "ak3";
+constexpr const char* USER_BANNED = "dv23";
+constexpr const char* LAST_CHALLANGE_REFRESH = "d8x";
+constexpr const char* PUSH_TOKEN_SENT = "d9x";
+constexpr const char* ROUNDS_WITHOUT_AD = "iuy";
+constexpr const char* ADS_SHOWN = "lzng";
+constexpr const char* PACK_LOGS = "pck";
+constexpr const char* ONCE = "O";
 constexpr const char* MINIGAME_HIGHSCORE = "d4x";
 
-/// The keys are stored data: an installation keeps its values only while they stay as they are.
 template <class MaybeConstSettings, class Visitor>
 void visitStoredFields(MaybeConstSettings& settings, Visitor visit) {
-    visit("a1f", settings.enableSound);
+    visit(ENABLE_SOUND, settings.enableSound);
     visit(FIRST_START, settings.firstStart);
-    visit("xkcf", settings.lastMailEntered);
-    visit("h", settings.showHelp);
-    visit("YouShouldNOTBeLookingHere", settings.lastQuestionUpdate);
-    visit("k_h", settings.lastAppVersion);
-    visit("l9", settings.lastSubmittedRefresh);
-    visit("ll", settings.lastFlaggedRefresh);
-    visit("b2", settings.showPackageHelp);
-    visit("x5", settings.xmaxBonus);
-    visit("u2", settings.showStandartExhausted);
-    visit("v_G", settings.numApprovedQuestions);
-    visit("u1S", settings.showSubmitQTutorial);
-    visit("sk", settings.lastSavedAmountOfCoin);
-    visit("ak", settings.correctedToday);
-    visit("ak2", settings.lastCorrectAt);
-    visit("ak3", settings.lastCorrectDate);
-    visit("dv23", settings.userBanned);
-    visit("d8x", settings.lastChallengeRefresh);
-    visit("d9x", settings.pushTokenSend);
-    visit("iuy", settings.roundsWithoutAd);
-    visit("lzng", settings.adsShown);
-    visit("pck", settings.packLogSent);
-    visit("O", settings.once);
+    visit(LAST_EMAIL_ENTERED, settings.lastMailEntered);
+    visit(SHOW_HELP, settings.showHelp);
+    visit(LAST_QUESTION_UPDATE, settings.lastQuestionUpdate);
+    visit(LAST_APP_VERSION, settings.lastAppVersion);
+    visit(LAST_SUBMITTED_REFRESH, settings.lastSubmittedRefresh);
+    visit(LAST_FLAGGED_REFRESH, settings.lastFlaggedRefresh);
+    visit(SHOW_PACKAGE_HELP, settings.showPackageHelp);
+    visit(XMAS_BONUS_GOT, settings.xmaxBonus);
+    visit(SHOW_STANDART_EXHAUSTED, settings.showStandartExhausted);
+    visit(NUM_APPROVED_QUESTIONS, settings.numApprovedQuestions);
+    visit(SHOW_SUBMIT_Q_TUTORIAL, settings.showSubmitQTutorial);
+    visit(LAST_SAVED_AMOUNT_OF_COIN, settings.lastSavedAmountOfCoin);
+    visit(NUM_CORRECTED, settings.correctedToday);
+    visit(LAST_CORRECTED_DATE, settings.lastCorrectAt);
+    visit(LAST_CORRECTED_CALENDAR_DATE, settings.lastCorrectDate);
+    visit(USER_BANNED, settings.userBanned);
+    visit(LAST_CHALLANGE_REFRESH, settings.lastChallengeRefresh);
+    visit(PUSH_TOKEN_SENT, settings.pushTokenSend);
+    visit(ROUNDS_WITHOUT_AD, settings.roundsWithoutAd);
+    visit(ADS_SHOWN, settings.adsShown);
+    visit(PACK_LOGS, settings.packLogSent);
+    visit(ONCE, settings.once);
     for (const CtMiniGame* game : CtMiniGame::values())
         visit(game->local_key, settings.showMinigameHelp[game->ct_mini_game_id]);
 }

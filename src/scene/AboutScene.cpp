@@ -5,6 +5,7 @@
 #include "core/LocalKey.h"
 #include "core/Settings.h"
 #include "engine/controls/TextureButton.h"
+#include "engine/runtime/Log.h"
 #include "engine/text/TextField.h"
 #include "part/AboutSwfContainer.h"
 #include "part/FHeader.h"
@@ -26,6 +27,7 @@ constexpr double VERSION_MARGIN = 20;
 constexpr double CORNER_SIDE = 75;
 
 void goToUpdate(Game& game) {
+    game.database().getPacksCount({game, [](const std::string& counts) { log("After the wipe: " + counts); }});
     game.settings().lastQuestionUpdate = 0;
     game.settings().save();
     game.show<UpdateScene>().nextScreen = TitleScene::NAME;

@@ -1,5 +1,6 @@
 #include "scene/CreateGameLoadScene.h"
 
+#include "android/db/AndroidDatabase.h"
 #include "core/LocalKey.h"
 #include "core/Settings.h"
 #include "engine/runtime/Runtime.h"
@@ -94,8 +95,10 @@ void CreateGameLoadScene::questionReadyCallback(const QuestionPtr& question) {
 }
 
 void CreateGameLoadScene::noQuestionFound() {
-    if (!_challange)
+    if (!_challange) {
+        game.database().printAllQuestions();
         askForUpdate();
+    }
     if (++_callbacksCounter == NUM_SLOTS)
         storeHasAnswered();
 }

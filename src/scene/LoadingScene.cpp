@@ -29,11 +29,12 @@ void LoadingScene::initScene() {
     if (assets.getTextureFromAtlas(Key::title))
         return handOver();
 
-    game.db().inits();
-    // The large sheets bring these again, so that the screens that use them draw from fewer sheets.
-    for (const char* name : {Key::arrow_back, Key::cross_btn, Key::ok_btn, Key::skin9_dialog_back,
-                             Key::skin9_grey_round, Key::skin9_green_round})
-        assets.manager.removeTexture(name);
+    try {
+        game.db().inits();
+    } catch (const std::exception& error) {
+        // Like a missing picture, a database that cannot be installed ends the start.
+        return engine::runtime().fail(error.what());
+    }
 
     const auto onProgress = [this](double ratio) {
         if (ratio == 1)
@@ -51,6 +52,8 @@ void LoadingScene::showPicture() {
     _backgroundImage->setY(0.35 * stageHeight + _backgroundImage->height() / 2);
     _backgroundImage->setScale(0.2 * _targetScale);
 
+    // The large sheets replace the dialog textures of the UI sheet, so that screens draw from fewer sheets. The old
+    // ones stay until then: the store may report an error meanwhile, or a banner arrive.
     game.assets().loadAssets({*this, [this](double ratio) { showProgress(ratio); }},
                              {AssetList::SHEET_1, AssetList::SHEET_1_XML, AssetList::SHEET_2, AssetList::SHEET_2_XML,
                               AssetList::SHEET_3, AssetList::SHEET_3_XML, AssetList::BARON_FONT_FNT,

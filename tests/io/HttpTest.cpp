@@ -18,10 +18,9 @@ protected:
     Http() {
         const auto echo = [](const httplib::Request& request, httplib::Response& response) {
             response.status = 418;
-            response.set_header("X-Seen", request.method + "|" + request.get_header_value("X-Lang") + "|" +
-                                              request.get_header_value("Content-Type") + "|" +
-                                              request.get_param_value("q"));
-            response.body = request.body;
+            response.body = request.method + "|" + request.get_header_value("X-Lang") + "|" +
+                            request.get_header_value("Content-Type") + "|" + request.get_param_value("q") +
+                            request.body;
         };
         _server.Get("/echo", echo).Post("/echo", echo).Put("/echo", echo);
         _server.Get("/page", [](const auto&, httplib::Response& response) { response.body = "page"; });
@@ -75,10 +74,9 @@ TEST_F(Http, CarriesMethodHeadersQueryAndBodyBothWays) {
 
     ASSERT_THAT(responses, SizeIs(3));
     EXPECT_EQ(responses[0].status, 418);
-    EXPECT_TRUE(responses[0].body == body);
-    EXPECT_EQ(responses[0].header("x-seen"), "POST|cz|application/json|");
-    EXPECT_EQ(responses[1].header("x-seen"), "GET|||kůň & a=b+c#");
-    EXPECT_EQ(responses[2].header("x-seen"), "PUT|||");
+    EXPECT_TRUE(responses[0].body == "POST|cz|application/json|" + body);
+    EXPECT_EQ(responses[1].body, "GET|||kůň & a=b+c#");
+    EXPECT_EQ(responses[2].body, "PUT|||");
 }
 
 TEST_F(Http, FollowsRedirectsAndSkipsBodiesOnlyWhenAsked) {
@@ -86,7 +84,7 @@ TEST_F(Http, FollowsRedirectsAndSkipsBodiesOnlyWhenAsked) {
     send({.url = base + "/moved", .followRedirects = true});
     send({.url = base + "/page", .statusOnly = true});
     frame();
-    EXPECT_THAT(responses, ElementsAre(FieldsAre(301, _, ""), FieldsAre(200, _, "page"), FieldsAre(200, _, "")));
+    EXPECT_THAT(responses, ElementsAre(FieldsAre(301, ""), FieldsAre(200, "page"), FieldsAre(200, "")));
 }
 
 TEST_F(Http, WhatCannotOrMustNotBeSentIsAStreamError) {

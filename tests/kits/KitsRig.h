@@ -23,7 +23,7 @@ struct Player final : PlayerRecord {
 
 struct Duel final : Record {
     int numRounds = 0;
-    std::optional<std::vector<int>> questions;
+    std::vector<int> questions;
 
     std::string_view type() const override { return "Challenge"; }
     void listFields(Fields& field) override {

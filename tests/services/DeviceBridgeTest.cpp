@@ -56,6 +56,17 @@ TEST_F(DeviceBridgeTest, ACachedPictureIsShownAndOnlyAWebTargetOpens) {
     }
 }
 
+TEST_F(DeviceBridgeTest, AServerMayNameAnInstalledPictureButNoOtherFile) {
+    const std::string installed = "assets/gfx/NODPI/close.png";
+    startScripted();
+    for (const std::string& address :
+         {(engine::installedFilesDir("quorvane") / installed).string(), "../quorvane/" + installed, installed}) {
+        offerAd(address, "default");
+        showAd();
+        EXPECT_EQ(look().has(picture), address == installed) << address;
+    }
+}
+
 TEST_F(DeviceBridgeTest, APictureThatDoesNotComeFreesTheScreen) {
     startScripted();
     offerAd(scripted.url() + "/ad.png", "default");

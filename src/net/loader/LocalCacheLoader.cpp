@@ -8,10 +8,13 @@
 namespace quorvane {
 namespace {
 
-/// Nothing when the picture has to come from the network.
-std::optional<std::filesystem::path> localFile(const std::string& url) {
-    if (!url.starts_with("http"))
-        return engine::runtime().directories().application / url;
+/// Addresses come from servers, so one that leads out of the installed files reads as empty.
+std::string readInstalled(const std::filesystem::path& folder, const std::string& address) {
+    const auto file = LocalCacheSettings::confine(address);
+    return file ? engine::readFile(folder / *file).value_or("") : "";
+}
+
+std::optional<std::filesystem::path> cachedCopy(const std::string& url) {
     const auto copy = LocalCacheSettings::encode(url);
     if (std::error_code error; copy && exists(LocalCacheSettings::workingDirectory() / *copy, error))
         return LocalCacheSettings::workingDirectory() / *copy;
@@ -21,7 +24,11 @@ std::optional<std::filesystem::path> localFile(const std::string& url) {
 } // namespace
 
 void LocalCacheLoader::load(const std::string& url, Loaded loaded, engine::Callback<> failed) {
-    if (const auto file = localFile(url))
+    if (!url.starts_with("http"))
+        return decode(
+            [url, folder = engine::runtime().directories().application] { return readInstalled(folder, url); }, loaded,
+            failed);
+    if (const auto file = cachedCopy(url))
         return decode([file] { return engine::readFile(*file).value_or(""); }, loaded, failed);
 
     const auto onResponse = [this, loaded, failed](const engine::http::Response& response) {

@@ -7,7 +7,7 @@
 namespace quorvane {
 
 /// Loads a picture in the background. A web address is served from its local copy where there is one; the loader
-/// never writes such copies. Any other address names a file.
+/// never writes such copies. Any other address names one of the installed files.
 class LocalCacheLoader : public engine::Owner {
 public:
     using Loaded = engine::Callback<const engine::Texture&>;

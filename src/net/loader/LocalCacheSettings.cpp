@@ -13,7 +13,7 @@ const std::filesystem::path& LocalCacheSettings::workingDirectory() {
 std::optional<std::filesystem::path> LocalCacheSettings::encode(std::string_view url) {
     constexpr std::string_view AFTER_SCHEME = "://";
     const auto schemeEnd = url.find(AFTER_SCHEME);
-    if (schemeEnd == url.npos || url.find('\0') != url.npos)
+    if (schemeEnd == url.npos)
         return std::nullopt;
     url.remove_prefix(schemeEnd + AFTER_SCHEME.size());
 
@@ -21,10 +21,15 @@ std::optional<std::filesystem::path> LocalCacheSettings::encode(std::string_view
     if (lastSlash == url.npos)
         return std::nullopt;
     const std::filesystem::path folder = url.substr(0, lastSlash + 1);
-    const auto path = (folder / engine::md5Hex(url.substr(lastSlash + 1))).lexically_normal();
-    if (path.is_absolute() || *path.begin() == "..")
+    return confine(folder / engine::md5Hex(url.substr(lastSlash + 1)));
+}
+
+std::optional<std::filesystem::path> LocalCacheSettings::confine(const std::filesystem::path& path) {
+    auto normal = path.lexically_normal();
+    if (normal.empty() || normal.is_absolute() || *normal.begin() == ".." ||
+        path.native().find('\0') != std::string::npos)
         return std::nullopt;
-    return path;
+    return normal;
 }
 
 } // namespace quorvane

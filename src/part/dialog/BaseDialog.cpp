@@ -36,7 +36,7 @@ void BaseDialog::place(double width, double height, double top) {
 
 void BaseDialog::enter(std::unique_ptr<BaseDialog> dialog, Container& parent, bool withOverlay) {
     if (withOverlay)
-        dialog->addOverlay(parent);
+        dialog->overlay = parent.addChild(dialog->defaultOverlayFactory());
     BaseDialog& shown = *dialog;
     try {
         parent.addChild(std::move(dialog));
@@ -49,19 +49,23 @@ void BaseDialog::enter(std::unique_ptr<BaseDialog> dialog, Container& parent, bo
         tween(shown, APPEAR_SECONDS).y(3 * shown.y()).alpha(0).from().easing(ease::backOut);
 }
 
-void BaseDialog::addOverlay(Container& parent) {
-    overlay = parent.add<Quad>(QuorvaneTheme::stageWidth, QuorvaneTheme::stageHeight);
-    overlay->setAlpha(OVERLAY_ALPHA);
-    overlay->setName("overlay");
-    if (!closeOnOverlayClick)
-        return;
-    _overlayTouches = overlay->on(TOUCH, *this, [this](const TouchEvent& event) {
-        if (!event.touchOn(*overlay, TouchPhase::Ended))
-            return;
-        _overlayTouches.cancel();
-        if (closeOnOverlayClick)
-            close();
-    });
+std::unique_ptr<DisplayObject> BaseDialog::defaultOverlayFactory() {
+    auto veil = std::make_unique<Quad>(QuorvaneTheme::stageWidth, QuorvaneTheme::stageHeight);
+    veil->setAlpha(OVERLAY_ALPHA);
+    veil->setName("overlay");
+    if (closeOnOverlayClick) {
+        _overlayTouches = veil->on(TOUCH, *this, [this](const TouchEvent& event) {
+            if (event.touchOn(*overlay, TouchPhase::Ended))
+                overlayClickHandler();
+        });
+    }
+    return veil;
+}
+
+void BaseDialog::overlayClickHandler() {
+    _overlayTouches.cancel();
+    if (closeOnOverlayClick)
+        close();
 }
 
 void BaseDialog::draw() {
@@ -83,6 +87,17 @@ void BaseDialog::drawCloseBtn() {
         if (!_isDisappearing)
             close();
     });
+}
+
+SButton& BaseDialog::drawOkBtn(std::function<void()> handler) {
+    auto& button = add<SButton>(assets.getTextureFromAtlas(Key::ok_btn));
+    button.scaleToWidth(std::trunc(Assets::pixelsToCentimeter - 20 * Assets::gfxScale));
+    button.setPosition(std::trunc(setW - 1.15 * button.width()), std::trunc(setH - 1.15 * button.height()));
+    button.on(TRIGGERED, *this, [this, handler = std::move(handler)] {
+        if (!_isDisappearing)
+            handler();
+    });
+    return button;
 }
 
 double BaseDialog::drawTitle(const std::string& title) {

@@ -11,6 +11,7 @@ class SlicedImage;
 namespace quorvane {
 
 class Assets;
+class SButton;
 
 /// The base of everything that slides over a screen. A dialog is made for one use: its maker gives it a size and a
 /// place and shows it with appear(); it draws itself when it reaches the stage, reports through events, and disposes
@@ -45,6 +46,8 @@ protected:
     virtual void draw();
     void drawBackground();
     void drawCloseBtn();
+    /// The tick in the lower right corner.
+    SButton& drawOkBtn(std::function<void()> handler);
     /// A heading along the top edge, clear of the close button. Returns the y of its lower edge.
     double drawTitle(const std::string& title);
     /// Keeps content as wide as the dialog from covering the background's outline.
@@ -67,7 +70,8 @@ protected:
 
 private:
     static void enter(std::unique_ptr<BaseDialog> dialog, engine::Container& parent, bool withOverlay);
-    void addOverlay(engine::Container& parent);
+    std::unique_ptr<engine::DisplayObject> defaultOverlayFactory();
+    void overlayClickHandler();
 
     engine::Subscription _backKey;
     engine::Subscription _overlayTouches;

@@ -6,7 +6,6 @@
 #include "core/Settings.h"
 #include "engine/runtime/Unicode.h"
 #include "part/MailInput.h"
-#include "part/SButton.h"
 #include "part/dialog/TextDialog.h"
 #include "theme/QuorvaneTheme.h"
 #include "utils/PositionSetter.h"
@@ -35,11 +34,7 @@ void LoginMailDialog::draw() {
     input->on(MailInput::ENTER, *this, [this] { submit(); });
     input->setFocus();
 
-    auto& ok = add<SButton>(assets.getTextureFromAtlas(Key::ok_btn));
-    ok.scaleToWidth(std::trunc(Assets::pixelsToCentimeter - 20 * Assets::gfxScale));
-    ok.setPosition(std::trunc(setW - 1.15 * ok.width()), std::trunc(setH - 1.15 * ok.height()));
-    ok.on(TRIGGERED, *this, [this] { submit(); });
-
+    drawOkBtn([this] { submit(); });
     drawCloseBtn();
 }
 

@@ -4,7 +4,6 @@
 #include "core/Game.h"
 #include "core/LocalKey.h"
 #include "engine/text/TextField.h"
-#include "part/SButton.h"
 #include "theme/QuorvaneTheme.h"
 
 #include <cmath>
@@ -39,14 +38,7 @@ void TextDialog::draw() {
     textField->setX(setW * PADDING_PERCENT);
     textField->setTouchable(false);
 
-    okBtn = &add<SButton>(assets.getTextureFromAtlas(Key::ok_btn));
-    okBtn->scaleToWidth(std::trunc(Assets::pixelsToCentimeter - 20 * Assets::gfxScale));
-    okBtn->setPosition(std::trunc(setW - 1.15 * okBtn->width()), std::trunc(setH - 1.15 * okBtn->height()));
-    okBtn->on(TRIGGERED, *this, [this] {
-        if (!isDisappearing())
-            btnOkHandler();
-    });
-
+    okBtn = &drawOkBtn([this] { btnOkHandler(); });
     takeBackKey([this] { btnBackHandler(); });
 }
 

@@ -8,8 +8,6 @@ class TextField;
 
 namespace quorvane {
 
-class SButton;
-
 /// A message with an OK button. OK and the back key dispatch COMPLETE; a tap on the veil closes it without.
 class TextDialog : public BaseDialog {
 public:
