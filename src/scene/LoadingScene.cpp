@@ -89,8 +89,12 @@ void LoadingScene::handOver() {
 }
 
 bool LoadingScene::isUpdateDue() const {
-    const bool isStale =
-        QuorUtils::getTimeDiff(game.settings().lastQuestionUpdate) > game.config().getInt("updateQuestionsInterval");
+    // A bad interval is reported, but must not keep the player on this screen.
+    bool isStale = true;
+    engine::runtime().guard([&] {
+        isStale = QuorUtils::getTimeDiff(game.settings().lastQuestionUpdate) >
+                  game.config().getInt("updateQuestionsInterval");
+    });
     return (isStale || game.userProxy().isNewlyLoggedIn()) && game.nativeInterface().networkAvailable();
 }
 

@@ -63,7 +63,7 @@ void findWayToTitle(Player& player) {
         const View view = player.look();
         if (view.screen == "TitleScene")
             return;
-        if (view.screen.starts_with("Loading")) {
+        if (view.inTransition || view.screen.starts_with("Loading")) {
             player.wait(1);
             continue;
         }

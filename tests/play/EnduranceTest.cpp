@@ -138,6 +138,9 @@ TEST(Endurance, MemoryIsFlatAfterTheTenthRound) {
             player.back();
             duel::closePopups(player);
         }
+        // The one offer of the shop, when the starting pack is used up.
+        if (player.sees(ofClass("YesNoDialog")))
+            player.back();
         if (round == WARM_UP_ROUNDS)
             warm = residentKibibytes(player);
     }
