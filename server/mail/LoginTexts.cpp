@@ -6,10 +6,10 @@ namespace {
 
 constexpr LoginTexts CZECH{
     .subject = "Quorvane: potvrzeni e-mailu",
-    .invitation = "Otevři tento odkaz a pak se ve hře přihlas znovu:",
-    .warning = "Odkaz platí hodinu a jen jednou. Pokud se právě nepřihlašuješ ty, neotvírej ho.",
-    .confirmed = "Adresa je potvrzená. Vrať se do hry a přihlas se znovu.",
-    .expired = "Odkaz už neplatí. Přihlas se ve hře znovu a přijde ti nový.",
+    .invitation = "Otevřete tento odkaz a pak se ve hře přihlaste znovu:",
+    .warning = "Odkaz platí hodinu a jen jednou. Pokud se právě nepřihlašujete vy, neotvírejte ho.",
+    .confirmed = "Adresa je potvrzená. Vraťte se do hry a přihlaste se znovu.",
+    .expired = "Odkaz už neplatí. Přihlaste se ve hře znovu a přijde vám nový.",
 };
 
 constexpr LoginTexts GERMAN{
