@@ -31,9 +31,11 @@ TEST(DesktopProgram, OpensAPhoneShapedWindowAndEndsNormallyOnASignal) {
     }
 }
 
-TEST(DesktopProgram, PlaysAQuestionWithRealClicks) {
+class DesktopProgramInEdition : public testing::TestWithParam<std::string> {};
+
+TEST_P(DesktopProgramInEdition, PlaysAQuestionWithRealClicks) {
     // The pilot gets the login and the hints out of the way, and notes where things are.
-    Player scout({.size = "540x960", .clock = std::time(nullptr)});
+    Player scout({.edition = GetParam(), .size = "540x960", .clock = std::time(nullptr)});
     scout.tapTexture("fbIconBig.png");
     scout.waitForScreen("TitleScene");
     scout.wait(3);
@@ -46,8 +48,9 @@ TEST(DesktopProgram, PlaysAQuestionWithRealClicks) {
 
     // The window tells nobody how far it has got, so the same clicks are repeated; out of turn they do no harm.
     const VirtualDisplay display;
-    ChildProcess game({builtProgram("quorvane"), "--data-dir", scout.dataDir(), "--set", "timeOutSec=10000"},
-                      display.environment());
+    ChildProcess game(
+        {builtProgram("quorvane", GetParam()), "--data-dir", scout.dataDir(), "--set", "timeOutSec=10000"},
+        display.environment());
     const auto hasAnswered = [&] { return countStoredQuestions(scout.dataDir(), "answerResult != 0") > 0; };
     ASSERT_FALSE(hasAnswered());
     for (int lap = 0; lap < 200 && !hasAnswered(); ++lap) {
@@ -63,3 +66,6 @@ TEST(DesktopProgram, PlaysAQuestionWithRealClicks) {
     game.signal(SIGTERM);
     EXPECT_EQ(game.finish(), 0) << game.errorOutput();
 }
+
+INSTANTIATE_TEST_SUITE_P(Editions, DesktopProgramInEdition, testing::Values("cs_CZ", "de_DE", "pl"),
+                         [](const auto& edition) { return edition.param; });

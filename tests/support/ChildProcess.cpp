@@ -40,6 +40,10 @@ std::string builtProgram(const std::string& name) {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
 }
 
+std::string builtProgram(const std::string& name, const std::string& edition) {
+    return builtProgram(edition == QUORVANE_EDITION ? name : name + "-" + edition);
+}
+
 ChildProcess::ChildProcess(const std::vector<std::string>& command, const std::vector<std::string>& environment)
     : _errors(memfd_create("errors", MFD_CLOEXEC)) {
     std::signal(SIGPIPE, SIG_IGN);

@@ -8,6 +8,8 @@ namespace support {
 
 /// The path of one of the programs that are built with the tests.
 std::string builtProgram(const std::string& name);
+/// The same for the build of one edition: only the configured edition's name has no suffix.
+std::string builtProgram(const std::string& name, const std::string& edition);
 
 /// A program that a test runs and talks to line by line. It never outlives the test.
 class ChildProcess {

@@ -122,11 +122,13 @@ void Player::shot(const std::string& name) {
 }
 
 std::vector<std::string> Player::command() const {
-    const std::string program =
-        _options.edition == QUORVANE_EDITION ? "quorvane-pilot" : "quorvane-pilot-" + _options.edition;
-    std::vector<std::string> words{
-        builtProgram(program),          "--data-dir", dataDir(), "--seed", std::to_string(_options.seed), "--clock",
-        std::to_string(*_options.clock)};
+    std::vector<std::string> words{builtProgram("quorvane-pilot", _options.edition),
+                                   "--data-dir",
+                                   dataDir(),
+                                   "--seed",
+                                   std::to_string(_options.seed),
+                                   "--clock",
+                                   std::to_string(*_options.clock)};
     if (const std::string size = _options.size.empty() ? environmentValue("QUORVANE_SIZE") : _options.size;
         !size.empty())
         words.push_back("--size=" + size);
