@@ -156,14 +156,20 @@ void CreateGameScene::showStandartQuestionsExhausted() {
 }
 
 void CreateGameScene::showHelpUI() {
+    _isShowingHelp = true;
     showHintChain(*this, {{LocalKey::HINT_CREATE_GAME}, {LocalKey::HINT_CREATE_GAME_BUY_MORE, _buyMoreBtn->bounds()}},
                   [this] { hideHelp(); });
 }
 
 void CreateGameScene::hideHelp() {
+    switchHelpOff();
+    shakePlayBtn();
+}
+
+void CreateGameScene::switchHelpOff() {
+    _isShowingHelp = false;
     game.settings().showPackageHelp = false;
     game.settings().save();
-    shakePlayBtn();
 }
 
 void CreateGameScene::shakePlayBtn() {
@@ -188,6 +194,10 @@ void CreateGameScene::onNextClick() {
 void CreateGameScene::buyMoreHandler() {
     if (game.isInTransition())
         return;
+    // The last hint shows the way to the shop, and a player who takes it has read them all; the shop leaves the hints
+    // behind, so they would only start over on the way back.
+    if (_isShowingHelp)
+        switchHelpOff();
     // One object, so that the shop is found as it was left after a visit to the coins or the update.
     if (!game.hasScreen(ShopScene::NAME))
         game.addScreen(ShopScene::NAME, std::make_unique<ShopScene>());

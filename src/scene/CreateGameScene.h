@@ -34,6 +34,7 @@ private:
 
     void showHelpUI();
     void hideHelp();
+    void switchHelpOff();
     void shakePlayBtn();
 
     void onNextClick();
@@ -47,6 +48,7 @@ private:
     engine::List<PackRow>* _list = nullptr;
     engine::DisplayObject* _buyMoreBtn = nullptr;
     BubbleButton* _playBtn = nullptr;
+    bool _isShowingHelp = false;
 };
 
 } // namespace quorvane

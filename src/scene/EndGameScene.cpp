@@ -163,13 +163,17 @@ void EndGameScene::payReward(int amount) {
         amount,
         {{Game::text(LocalKey::WIN_THIS_ROUND), amount}, {Game::text(LocalKey::TOTAL_AMOUNT), _targetUserCoinAmount}},
         COIN_STEP_SECONDS, false);
-    if (!_comparison)
-        return;
-    // The coins are the player's from here on. Were the set still open, quitting now would get it paid a second time;
-    // and since it cannot be played again, what it brought towards achievements must not wait for the finish.
-    _comparison->settle(game.db());
+    // The coins are the player's from here on, and a player who quits now keeps them. Were the set still open, quitting
+    // would get it paid a second time.
+    if (_comparison)
+        _comparison->settle(game.db());
+    // Neither the round nor the set can be played again, so what it brought towards achievements is kept with the
+    // coins; the finish grants and announces the tiers. As absolute values, so that the finish counts nothing twice.
+    for (const char* name : std::exchange(_achievementsToIncrement, {}))
+        _achievementsToUpdate[name] = game.achievements().getProgress(name) + 1;
     for (const auto& [name, value] : _achievementsToUpdate)
-        game.achievements().setProgress(name, value);
+        if (writesProgress(value))
+            game.achievements().setProgress(name, value);
 }
 
 void EndGameScene::skipHandler() {
@@ -198,9 +202,14 @@ AchievementDialog* EndGameScene::advanceAchievements() {
     for (const char* name : _achievementsToIncrement)
         note(game.achievements().incrementProperty(name));
     for (const auto& [name, value] : _achievementsToUpdate)
-        if (value != 0 || _comparison)
+        if (writesProgress(value))
             note(game.achievements().updateProgress(name, value));
     return first;
+}
+
+bool EndGameScene::writesProgress(int value) const {
+    // A single round leaves a progress of nothing as it is; a comparison writes whatever it has.
+    return value != 0 || _comparison;
 }
 
 void EndGameScene::creditReward() {

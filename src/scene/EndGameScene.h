@@ -47,6 +47,7 @@ private:
     void finish();
     /// Returns the first dialog that announces a new tier, if any.
     AchievementDialog* advanceAchievements();
+    bool writesProgress(int value) const;
     void creditReward();
     void finishSingleGame();
     void goToCreateGameScreen();

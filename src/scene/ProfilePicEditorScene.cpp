@@ -5,6 +5,7 @@
 #include "engine/controls/TextInput.h"
 #include "engine/runtime/Unicode.h"
 #include "flx/UserProxy.h"
+#include "game/PlayerName.h"
 #include "game/effects/StarParticles.h"
 #include "part/FHeader.h"
 #include "part/InputStyle.h"
@@ -18,9 +19,6 @@ using namespace engine;
 
 namespace quorvane {
 namespace {
-
-constexpr int MIN_NAME_CHARACTERS = 2;
-constexpr int MAX_NAME_CHARACTERS = 22;
 
 constexpr double AVATAR_SCALE = 1.3;
 constexpr double SPOTLIGHT_DIAMETER = 780;
@@ -119,12 +117,13 @@ void ProfilePicEditorScene::burstStars() {
 }
 
 void ProfilePicEditorScene::leave() {
-    if (unicode::length(_nameInput->text()) < MIN_NAME_CHARACTERS) {
+    const std::optional<std::string> name = acceptedName(_nameInput->text());
+    if (!name) {
         showDialog<TextDialog>(INVALID_NAME_DIALOG_HEIGHT * gfxScale, Game::text(LocalKey::INVALID_NAME),
                                game.assets());
         return;
     }
-    game.userProxy().currentUser().name = unicode::toUpper(_nameInput->text());
+    game.userProxy().currentUser().name = *name;
     _avatar->save();
     game.show<ProfileScene>();
 }

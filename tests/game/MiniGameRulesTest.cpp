@@ -135,6 +135,20 @@ TEST(CatcherPhysics, ABrainHasOneChanceOfBeingCaught) {
     EXPECT_EQ(late.land(mouth, 1170), Landing::Missed);
 }
 
+TEST(CatcherPhysics, TheCoinIsTakenByTheMouthsTopFromOneCoinWidthInsideItsLeftEdge) {
+    const engine::Rect mouth{400, 1000, 300, 170};
+    const struct {
+        double x, y;
+        Landing landing;
+    } cases[] = {
+        {451, 1000, Landing::Caught}, {450, 1000, Landing::Falling}, {420, 1100, Landing::Falling},
+        {699, 1000, Landing::Caught}, {700, 1000, Landing::Falling}, {550, 999, Landing::Falling},
+        {550, 1170, Landing::Caught}, {550, 1171, Landing::Missed},  {100, 1171, Landing::Missed},
+    };
+    for (const auto& [x, y, landing] : cases)
+        EXPECT_EQ(landCoin({x, y, 50, 50}, mouth), landing) << x << ", " << y;
+}
+
 class TrafficTest : public testing::Test {
 protected:
     static constexpr engine::Rect NOWHERE{};

@@ -88,6 +88,32 @@ INSTANTIATE_TEST_SUITE_P(Ways, EndOfRound,
                                          Way{"LeftAtOnce", backTwice}),
                          testing::PrintToStringParamName());
 
+std::vector<std::string> progresses(Player& player) {
+    return player.record()["achievementProgresses"].get<std::vector<std::string>>();
+}
+
+TEST(EndOfRoundQuit, DuringThePaymentKeepsTheProgressWithTheCoins) {
+    Player player({.offline = true});
+    goToPackChoice(player);
+    const int coins = player.record()["coins"];
+    playRound(player, "RRRRRR");
+    player.waitUntil(
+        "the accountant's payment", [&](const View& view) { return view.player["coins"] == coins + 8; }, 45);
+    EXPECT_EQ(player.screen(), END);
+    player.restart();
+    goToTitle(player);
+    EXPECT_EQ(player.record()["coins"], coins + 8);
+    EXPECT_THAT(progresses(player), testing::IsSupersetOf({"2p1", "3p6", "10p8"}));
+
+    // The next round's finish counts on from there, and the quit round's share only once.
+    goToPackChoice(player);
+    playRound(player, "RRRRRR");
+    player.waitForScreen(END);
+    waitForPackChoice(player);
+    EXPECT_EQ(player.record()["coins"], coins + 16);
+    EXPECT_THAT(progresses(player), testing::IsSupersetOf({"2p2", "3p12", "10p16"}));
+}
+
 TEST(EndOfRoundAdvertisement, FollowsTheThirdRoundEvenAcrossARestart) {
     Player player;
     for (int round = 1; round <= 3; ++round) {

@@ -69,6 +69,22 @@ TEST_F(Menu, OneSwitchGovernsEveryHint) {
     }
 }
 
+TEST_F(Menu, ThePackChoiceHintsEndWhenThePlayerFollowsTheSecondToTheShop) {
+    const Query hint = withTexture("profesor.png").inside(ofClass("HelpHint"));
+    player.tapText(player.text("newGame"));
+    player.waitFor(hint);
+    player.tapAt({1, 1});
+    player.waitForText(player.text("hintCreateGameBuyMore"));
+    player.tapTexture("buyMoreBtn.png");
+    player.waitForScreen("ShopScene");
+    EXPECT_FALSE(player.sees(hint));
+    EXPECT_EQ(settings()["b2"], false);
+
+    goBackTo(player, "CreateGameScene");
+    player.wait(2);
+    EXPECT_FALSE(player.sees(hint));
+}
+
 TEST_F(Menu, TwentyOneCornerTapsInARowCopyTheDatabase) {
     openAbout();
     tapCorner(0.99, 0.01, 20);
