@@ -1,7 +1,10 @@
 #include "kits/desktop/BackendChannel.h"
 
+#include "engine/runtime/Log.h"
 #include "engine/runtime/NamedStore.h"
 #include "engine/runtime/Runtime.h"
+
+#include <algorithm>
 
 using nlohmann::json;
 
@@ -9,8 +12,13 @@ namespace kits {
 namespace {
 
 constexpr const char* STORE_NAME = "save-queue";
+constexpr const char* LOG_PATH = "/logs";
 constexpr int UNAUTHORIZED = 401;
 constexpr int TOO_MANY_REQUESTS = 429;
+
+bool isLog(const BackendChannel::Message& message) {
+    return message.method == "POST" && message.path == LOG_PATH;
+}
 
 /// Whether the same request may succeed later.
 bool isTemporary(const ServerReply& reply) {
@@ -33,15 +41,29 @@ void BackendChannel::send(Message message, Answered answered) {
 
 void BackendChannel::enqueue(Message message) {
     // A save carries the whole record, so it makes an earlier one that still waits needless.
-    const auto waiting = _entries.begin() + (_busy && _introduced ? 1 : 0);
     const auto superseded = [&](const Entry& entry) {
         return entry.queued && entry.message.method == message.method && entry.message.path == message.path;
     };
-    _entries.erase(std::remove_if(waiting, _entries.end(), superseded), _entries.end());
+    _entries.erase(std::remove_if(firstWaiting(), _entries.end(), superseded), _entries.end());
 
     _entries.push_back({std::move(message), _players.player()->id, true});
     writeQueue();
     sendNext();
+}
+
+void BackendChannel::enqueueLogEntry(nlohmann::json entry) {
+    const auto waitingLog = [](const Entry& waiting) { return waiting.queued && isLog(waiting.message); };
+    if (static_cast<std::size_t>(std::count_if(firstWaiting(), _entries.end(), waitingLog)) >= MAX_WAITING_LOG_ENTRIES)
+        _entries.erase(std::find_if(firstWaiting(), _entries.end(), waitingLog));
+
+    _entries.push_back(
+        {{"POST", LOG_PATH, {{"entries", json::array({std::move(entry)})}}}, _players.player()->id, true});
+    writeQueueIfPossible();
+    sendNext();
+}
+
+std::deque<BackendChannel::Entry>::iterator BackendChannel::firstWaiting() {
+    return _entries.begin() + (_busy && _introduced ? 1 : 0);
 }
 
 void BackendChannel::sendNext() {
@@ -86,7 +108,9 @@ void BackendChannel::onAnswered(const ServerReply& reply) {
     const Entry entry = std::move(_entries.front());
     _entries.pop_front();
     engine::runtime().guard([&] {
-        if (entry.queued)
+        if (entry.queued && isLog(entry.message))
+            writeQueueIfPossible();
+        else if (entry.queued)
             writeQueue();
         entry.answered(reply);
     });
@@ -109,7 +133,7 @@ void BackendChannel::readQueue() {
     for (const json& stored : member<json::array_t>(engine::NamedStore(STORE_NAME).read(), "entries")) {
         const auto method = member<std::string>(stored, "method");
         const auto path = member<std::string>(stored, "path");
-        if ((method == "PUT" || method == "DELETE") && path.starts_with('/'))
+        if (((method == "PUT" || method == "DELETE") && path.starts_with('/')) || isLog({method, path}))
             _entries.push_back(
                 {{method, path, stored.value("body", json())}, member<std::string>(stored, "playerId"), true});
     }
@@ -122,6 +146,15 @@ void BackendChannel::writeQueue() const {
             entries.push_back(
                 {{"method", message.method}, {"path", message.path}, {"body", message.body}, {"playerId", playerId}});
     engine::NamedStore(STORE_NAME).write({{"entries", entries}});
+}
+
+void BackendChannel::writeQueueIfPossible() const {
+    try {
+        writeQueue();
+    } catch (const std::exception& error) {
+        // A log entry is written while an error is reported, on a full disk too, and must not make another.
+        engine::log(std::string("The log entries waiting for the server are not kept on disk: ") + error.what());
+    }
 }
 
 } // namespace kits

@@ -20,11 +20,16 @@ public:
     using Answered = engine::Callback<const ServerReply&>;
 
     static constexpr double RETRY_SECONDS = 10;
+    /// Log entries that wait for the server, beyond which the oldest is dropped: a device that stays offline for long
+    /// must not fill its disk with them.
+    static constexpr std::size_t MAX_WAITING_LOG_ENTRIES = 100;
 
     BackendChannel(const std::string& serverAddress, const BackendSetup& setup, const PlayerFile& players);
 
     void send(Message message, Answered answered);
     void enqueue(Message message);
+    /// Queued like a save, so that what happens offline reaches the server later, but never replaces another entry.
+    void enqueueLogEntry(nlohmann::json entry);
 
 private:
     struct Entry {
@@ -35,6 +40,8 @@ private:
         Answered answered = {};
     };
 
+    /// Those that may still be changed: all but the one in flight.
+    std::deque<Entry>::iterator firstWaiting();
     void sendNext();
     void transmit(const Message& message, const std::string& playerId, Answered answered,
                   engine::http::Fields headers = {});
@@ -43,6 +50,8 @@ private:
     void stall(const ServerReply& reply);
     void readQueue();
     void writeQueue() const;
+    /// For log entries, which are worth keeping but never worth an error.
+    void writeQueueIfPossible() const;
 
     const PlayerFile& _players;
     ServerLink _link;

@@ -100,7 +100,7 @@ void DesktopBackend::log(std::string_view kind, const std::string& text, const L
     json entry = {{"kind", kind}, {"text", text}};
     for (const auto& [name, value] : properties)
         entry["properties"][name] = std::visit([](const auto& content) { return json(content); }, value);
-    _channel->send({"POST", "/logs", {{"entries", json::array({entry})}}}, {});
+    _channel->enqueueLogEntry(std::move(entry));
 }
 
 void DesktopBackend::requireInitialised() const {

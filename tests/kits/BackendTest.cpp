@@ -1,4 +1,6 @@
 #include "engine/http/Client.h"
+#include "engine/sql/Database.h"
+#include "kits/desktop/BackendChannel.h"
 #include "tests/kits/KitsRig.h"
 
 namespace kits {
@@ -69,6 +71,27 @@ TEST_F(BackendTest, TheQueueSurvivesARestartAndDrainsInOrder) {
     ASSERT_EQ(duels.size(), 1u);
     EXPECT_EQ(duels[0]->id, kept.id);
     EXPECT_EQ(duels[0]->numRounds, 3);
+}
+
+TEST_F(BackendTest, LogEntriesMadeOfflineArriveLaterAndOnlyTheNewestAreKept) {
+    launch("ann", true);
+    Duel duel;
+    backend().saveQueued(duel);
+    const std::size_t made = BackendChannel::MAX_WAITING_LOG_ENTRIES + 1;
+    for (std::size_t n = 0; n < made; ++n)
+        backend().logInfo(std::to_string(n));
+    backend().saveQueued(duel);
+    run(1);
+    kill();
+
+    launch("ann");
+    run(5);
+    engine::sql::Database stored(folder / "server/server.db", {.mode = engine::sql::OpenMode::Read});
+    const auto logged = stored.all("SELECT text FROM Log WHERE kind = 'info' ORDER BY id");
+    ASSERT_EQ(logged.size(), BackendChannel::MAX_WAITING_LOG_ENTRIES);
+    EXPECT_EQ(logged.front()["text"].asText(), "1");
+    EXPECT_EQ(logged.back()["text"].asText(), std::to_string(made - 1));
+    EXPECT_EQ(query<Duel>().size(), 1u);
 }
 
 TEST_F(BackendTest, AnOlderQueuedSaveNeverOvertakesADirectOne) {

@@ -70,16 +70,25 @@ TEST_F(Opening, ACopyThatDoesNotOpenIsSetAsideAndReplaced) {
     EXPECT_TRUE(engine::readFile(workingFile().string() + ".damaged") == unreadable);
 }
 
-TEST_F(Opening, AWrongKeyIsReportedAfterOneReplacementAndRequestsFail) {
+TEST_F(Opening, AWrongKeyIsReportedAndLeavesThePlayersCopyAlone) {
+    start();
+    db->flagNewQuestion({.id = 5});
+    run(0.1);
+    const auto playersCopy = engine::readFile(workingFile());
+
     start("not the key");
     EXPECT_THAT(takeUncaught(), ElementsAre(AllOf(StartsWith("Database error:"), Not(HasSubstr("not the key")))));
     EXPECT_THAT(logged, ElementsAre(StartsWith("Database error:")));
-    EXPECT_FALSE(std::filesystem::exists(workingFile().string() + ".damaged-2"));
+    EXPECT_FALSE(std::filesystem::exists(workingFile().string() + ".damaged"));
+    EXPECT_TRUE(engine::readFile(workingFile()) == playersCopy);
 
     std::optional<engine::sql::Error> fault;
     db->deleteQuestion(1, {}, into(fault));
     run(0.1);
     EXPECT_TRUE(fault);
+
+    start();
+    EXPECT_THAT(rowsOf<QuestionFlaggedData>(), ElementsAre(Field(&QuestionFlaggedVO::questionId, 5)));
 }
 
 TEST_F(Opening, ADumpHoldsTheEarlierWritesAndTheStoreGoesOn) {

@@ -40,6 +40,16 @@ bool isMissingOrEmpty(const fs::path& file) {
     return !fs::exists(file) || fs::file_size(file, error) == 0;
 }
 
+bool opensWithKey(const fs::path& file, const std::string& key) {
+    try {
+        const engine::sql::Database probe(file,
+                                          {.mode = engine::sql::OpenMode::Read, .key = key, .pageSize = PAGE_BYTES});
+        return true;
+    } catch (const engine::sql::Error&) {
+        return false;
+    }
+}
+
 void installFreshCopy(const std::string& content) {
     // The journal of an interrupted write belongs to the old file, and would be played back into the new one.
     if (const fs::path journal = workingFile().string() + "-journal"; fs::exists(journal))
@@ -86,6 +96,13 @@ void WorkingCopy::connect(engine::sql::Failure failed) {
 void WorkingCopy::replace(const engine::sql::Error& cause) {
     if (!fs::exists(workingFile()))
         return _onError(cause);
+    // A copy that fails cannot tell a wrong key from damage, but the shipped file can: when it refuses the key too, a
+    // fresh copy would fail the same way, and the player's copy is most likely sound.
+    if (!opensWithKey(_shippedFile, _key)) {
+        engine::log(fmt::format("The question database was kept, since the shipped one refuses its key as well ({})",
+                                cause.what()));
+        return _onError(cause);
+    }
 
     const std::string fresh = contentOf(_shippedFile);
     // Kept, not deleted: it holds the player's challenges and drafts.

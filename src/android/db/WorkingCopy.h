@@ -17,10 +17,12 @@ public:
     WorkingCopy(engine::sql::Connection& connection, const std::filesystem::path& shippedFile,
                 engine::sql::Failure onError);
 
-    /// Throws when the shipped file cannot be copied. A copy that does not open is set aside and replaced, once.
+    /// Throws when the shipped file cannot be copied. A copy that does not open is set aside and replaced, once, unless
+    /// the shipped file refuses the key as well: then the failure is only reported.
     void open(std::string key);
 
-    /// Closes the file, copies it into the home folder as it is stored, and opens it again. A copy that fails is an uncaught error, unless `done` is given to be told.
+    /// Closes the file, copies it into the home folder as it is stored, and opens it again. A copy that fails is an
+    /// uncaught error, unless `done` is given to be told.
     void dump(engine::Callback<bool> done);
 
 private:
