@@ -23,6 +23,9 @@ TEST_F(BadInputTest, IsRefusedWithAJsonErrorAndChangesNothing) {
     const Caller wrongToken{api.url, api.prefix, {{"X-Api-Token", "guess"}}};
     const Caller compressed{api.url, api.prefix, {{"Content-Encoding", "gzip"}}};
     const Caller nobody{api.url, ""};
+    Caller endlessHeaders = api;
+    for (int i = 0; i < 100; ++i)
+        endlessHeaders.headers["X-Padding-" + std::to_string(i)] = std::string(1000, 'x');
     const Caller stranger = bearer("", padded("Stranger"));
     const Device ann = install("Ann");
     const std::string self = "/players/" + ann.playerId;
@@ -38,6 +41,7 @@ TEST_F(BadInputTest, IsRefusedWithAJsonErrorAndChangesNothing) {
     } cases[] = {
         {wrongToken, "POST", "/submittedQuestions", valid.dump(), 401},
         {compressed, "POST", "/submittedQuestions", "", 415},
+        {endlessHeaders, "POST", "/submittedQuestions", valid.dump(), 400},
         {nobody, "GET", "/", "", 404},
         {nobody, "GET", "/api/en/packs", "", 404},
         {nobody, "GET", "/ads/..%2F..%2Fserver%2Fserver.db", "", 404},
