@@ -93,6 +93,16 @@ TEST_F(BadInputTest, IsRefusedWithAJsonErrorAndChangesNothing) {
     EXPECT_FALSE(std::filesystem::exists(options.dataDir / "outbox"));
 }
 
+TEST_F(BadInputTest, ABodyOfManySmallObjectsIsReadAtOnce) {
+    // Nearly 1 MiB, which the server reads while every other request waits.
+    constexpr int ENTRIES = 50'000;
+    const Device ann = install("Ann");
+    const std::string body = Json{{"entries", Json(ENTRIES, Json::object())}}.dump();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(ann.send("POST", "/logs", body).status, 400);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
 TEST_F(BadInputTest, LimitsCountCharactersNotBytes) {
     const std::string body = with(submission("ann", "Otázka?"), "answer4", "ěščřžýáíéěščřžýáíéěščřžýá");
     EXPECT_EQ(game().send("POST", "/submittedQuestions", body).status, 200);
