@@ -174,7 +174,7 @@ public:
         const auto route = [this](const httplib::Request& request, httplib::Response& response) {
             write(answer(convert(request)), response);
         };
-        Get("/", route).Post("/", route).Put("/", route).Delete("/", route);
+        Get("/", route).Post("/", route).Put("/", route).Delete("/", route).Patch("/", route).Options("/", route);
         _acceptor = std::thread([this] {
             listen_after_bind();
             _acceptorEnded = true;

@@ -49,6 +49,7 @@ TEST_F(BadInputTest, IsRefusedWithAJsonErrorAndChangesNothing) {
         {stranger, "GET", "/backend/cz/challenges", "", 401},
         {stranger, "GET", "/social/me/friends", "", 401},
         {api, "PUT", "/packs", "{}", 405},
+        {api, "PATCH", "/packs", "{}", 405},
         {api, "GET", "/questions?packId=7&since=1%20OR%201", "", 400},
         {api, "GET", "/questions", "", 400},
         {api, "POST", "/submittedQuestions", "{\"text\":", 400},
