@@ -67,6 +67,7 @@ TEST_F(BadInputTest, IsRefusedWithAJsonErrorAndChangesNothing) {
         {api, "POST", "/flaggedQuestions", with(flag, "questionId", 4'294'967'297), 400},
         {api, "POST", "/flaggedQuestions", with(flag, "type", 3), 400},
         {api, "POST", "/questions/usage/", R"([{"id": 1, "r": 1}, 7])", 400},
+        {api, "POST", "/questions/usage/", Json(10'001, {{"id", 1}, {"r", 1}}).dump(), 413},
         {api, "POST", "/questions/batch", R"({"ids": [1, "2"]})", 400},
         {api, "POST", "/players", R"({"playerId": "ann", "facebookId": "1", "waitingChallenges": 1})", 400},
         {api, "POST", "/players/notify", R"({"playerId": "nobody", "newGame": true})", 404},
