@@ -11,6 +11,8 @@ namespace server {
 namespace {
 
 constexpr std::size_t MAX_BATCH_IDS = 1000;
+/// Each entry costs two statements while every other request waits, and a log holds no more than a pack's questions.
+constexpr std::size_t MAX_USAGE_ENTRIES = 10'000;
 constexpr std::size_t MAX_DUPLICATES = 5;
 /// A question counts as similar from this overlap of words on; having the same correct answer adds the bonus.
 constexpr double SIMILAR_OVERLAP = 0.6;
@@ -122,6 +124,8 @@ Response QuestionApi::recordUsage(const Request& request) {
     const Json entries = request.body.empty() ? Json::array() : request.json();
     if (!entries.is_array())
         throw Refusal(Status::BadRequest, "The body must be a JSON array");
+    if (entries.size() > MAX_USAGE_ENTRIES)
+        throw Refusal(Status::TooLarge, "Too many entries");
 
     const Edition& edition = importedEdition(request);
     for (const Json& entry : entries) {

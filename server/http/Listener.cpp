@@ -7,8 +7,10 @@
 #include <httplib.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
+#include <limits>
 #include <thread>
 
 namespace server {
@@ -16,6 +18,8 @@ namespace server {
 namespace {
 
 constexpr std::size_t MAX_BODY_BYTES = 1 << 20;
+/// The request line and the headers together. The library bounds each line, but not their number.
+constexpr std::size_t MAX_HEAD_BYTES = 64 << 10;
 constexpr int IDLE_TIMEOUT_SECONDS = 30;
 constexpr int TRANSFER_TIMEOUT_SECONDS = 10;
 
@@ -67,6 +71,39 @@ void normalise(httplib::Request& request) {
     if (!request.has_header("Content-Length"))
         request.set_header("Content-Length", "0");
 }
+
+/// Ends the input of a request whose request line and headers go on for longer than they may, so that endless headers
+/// cannot fill the memory. The library then answers 400. The body has a limit of its own.
+class HeadBoundStream : public httplib::Stream {
+public:
+    explicit HeadBoundStream(httplib::Stream& source) : _source(source) {}
+
+    /// Once the headers have been read.
+    void lift() { _left = std::numeric_limits<std::size_t>::max(); }
+    /// The rest of the headers would be taken for the next request.
+    bool exhausted() const { return _left == 0; }
+
+    bool is_readable() const override { return _left > 0 && _source.is_readable(); }
+    bool is_writable() const override { return _source.is_writable(); }
+
+    ssize_t read(char* buffer, size_t size) override {
+        if (_left == 0)
+            return -1;
+        const ssize_t length = _source.read(buffer, std::min(size, _left));
+        if (length > 0)
+            _left -= static_cast<std::size_t>(length);
+        return length;
+    }
+
+    ssize_t write(const char* buffer, size_t size) override { return _source.write(buffer, size); }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { _source.get_remote_ip_and_port(ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { _source.get_local_ip_and_port(ip, port); }
+    socket_t socket() const override { return _source.socket(); }
+
+private:
+    httplib::Stream& _source;
+    std::size_t _left = MAX_HEAD_BYTES;
+};
 
 bool awaitRequest(int socket) {
     pollfd watched{.fd = socket, .events = POLLIN, .revents = 0};
@@ -137,7 +174,7 @@ public:
         const auto route = [this](const httplib::Request& request, httplib::Response& response) {
             write(answer(convert(request)), response);
         };
-        Get("/", route).Post("/", route).Put("/", route).Delete("/", route);
+        Get("/", route).Post("/", route).Put("/", route).Delete("/", route).Patch("/", route).Options("/", route);
         _acceptor = std::thread([this] {
             listen_after_bind();
             _acceptorEnded = true;
@@ -158,14 +195,22 @@ private:
         while (open && awaitRequest(socket)) {
             bool closedByClient = false;
             bool readWhole = false;
+            bool headEnded = true;
+            HeadBoundStream* head = nullptr;
             const auto prepare = [&](httplib::Request& request) {
+                head->lift();
                 normalise(request);
                 readWhole = !refuseUnmeasuredBody(request);
             };
             const bool answered = httplib::detail::process_client_socket(
-                socket, TRANSFER_TIMEOUT_SECONDS, 0, TRANSFER_TIMEOUT_SECONDS, 0,
-                [&](httplib::Stream& stream) { return process_request(stream, false, closedByClient, prepare); });
-            open = answered && readWhole && !closedByClient;
+                socket, TRANSFER_TIMEOUT_SECONDS, 0, TRANSFER_TIMEOUT_SECONDS, 0, [&](httplib::Stream& stream) {
+                    HeadBoundStream bounded(stream);
+                    head = &bounded;
+                    const bool processed = process_request(bounded, false, closedByClient, prepare);
+                    headEnded = !bounded.exhausted();
+                    return processed;
+                });
+            open = answered && readWhole && headEnded && !closedByClient;
         }
     }
 

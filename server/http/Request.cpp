@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 
 namespace server {
@@ -11,6 +12,32 @@ namespace {
 
 /// Copying and printing JSON recurse, so a body of nothing but brackets must not get that far.
 constexpr int MAX_JSON_DEPTH = 16;
+
+/// How deeply the arrays and objects of a JSON text nest. Brackets in strings do not count, and a text that is no JSON
+/// may give any figure, as the parser refuses it anyway.
+int nestingDepth(std::string_view text) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char character : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (character == '\\')
+                escaped = true;
+            else if (character == '"')
+                inString = false;
+        } else if (character == '"') {
+            inString = true;
+        } else if (character == '[' || character == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (character == ']' || character == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
 
 std::int64_t parseInteger(std::string_view name, std::string_view text) {
     std::int64_t value = 0;
@@ -47,12 +74,11 @@ std::int64_t Request::integerVariable(std::string_view name, std::optional<std::
 }
 
 Json Request::json() const {
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > MAX_JSON_DEPTH)
-            throw Refusal(Status::BadRequest, "The body is nested too deeply");
-        return true;
-    };
-    Json value = Json::parse(body, limitDepth, /*allow_exceptions=*/false);
+    // Measured beforehand: the library's parser with a callback takes time that grows with the square of a list's
+    // length.
+    if (nestingDepth(body) > MAX_JSON_DEPTH)
+        throw Refusal(Status::BadRequest, "The body is nested too deeply");
+    Json value = Json::parse(body, nullptr, /*allow_exceptions=*/false);
     if (value.is_discarded())
         throw Refusal(Status::BadRequest, "The body is not JSON");
     return value;

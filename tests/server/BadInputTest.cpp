@@ -23,6 +23,9 @@ TEST_F(BadInputTest, IsRefusedWithAJsonErrorAndChangesNothing) {
     const Caller wrongToken{api.url, api.prefix, {{"X-Api-Token", "guess"}}};
     const Caller compressed{api.url, api.prefix, {{"Content-Encoding", "gzip"}}};
     const Caller nobody{api.url, ""};
+    Caller endlessHeaders = api;
+    for (int i = 0; i < 100; ++i)
+        endlessHeaders.headers["X-Padding-" + std::to_string(i)] = std::string(1000, 'x');
     const Caller stranger = bearer("", padded("Stranger"));
     const Device ann = install("Ann");
     const std::string self = "/players/" + ann.playerId;
@@ -38,6 +41,7 @@ TEST_F(BadInputTest, IsRefusedWithAJsonErrorAndChangesNothing) {
     } cases[] = {
         {wrongToken, "POST", "/submittedQuestions", valid.dump(), 401},
         {compressed, "POST", "/submittedQuestions", "", 415},
+        {endlessHeaders, "POST", "/submittedQuestions", valid.dump(), 400},
         {nobody, "GET", "/", "", 404},
         {nobody, "GET", "/api/en/packs", "", 404},
         {nobody, "GET", "/ads/..%2F..%2Fserver%2Fserver.db", "", 404},
@@ -45,6 +49,7 @@ TEST_F(BadInputTest, IsRefusedWithAJsonErrorAndChangesNothing) {
         {stranger, "GET", "/backend/cz/challenges", "", 401},
         {stranger, "GET", "/social/me/friends", "", 401},
         {api, "PUT", "/packs", "{}", 405},
+        {api, "PATCH", "/packs", "{}", 405},
         {api, "GET", "/questions?packId=7&since=1%20OR%201", "", 400},
         {api, "GET", "/questions", "", 400},
         {api, "POST", "/submittedQuestions", "{\"text\":", 400},
@@ -62,6 +67,7 @@ TEST_F(BadInputTest, IsRefusedWithAJsonErrorAndChangesNothing) {
         {api, "POST", "/flaggedQuestions", with(flag, "questionId", 4'294'967'297), 400},
         {api, "POST", "/flaggedQuestions", with(flag, "type", 3), 400},
         {api, "POST", "/questions/usage/", R"([{"id": 1, "r": 1}, 7])", 400},
+        {api, "POST", "/questions/usage/", Json(10'001, {{"id", 1}, {"r", 1}}).dump(), 413},
         {api, "POST", "/questions/batch", R"({"ids": [1, "2"]})", 400},
         {api, "POST", "/players", R"({"playerId": "ann", "facebookId": "1", "waitingChallenges": 1})", 400},
         {api, "POST", "/players/notify", R"({"playerId": "nobody", "newGame": true})", 404},
@@ -87,6 +93,16 @@ TEST_F(BadInputTest, IsRefusedWithAJsonErrorAndChangesNothing) {
     }
     EXPECT_EQ(dumpDatabase(), before);
     EXPECT_FALSE(std::filesystem::exists(options.dataDir / "outbox"));
+}
+
+TEST_F(BadInputTest, ABodyOfManySmallObjectsIsReadAtOnce) {
+    // Nearly 1 MiB, which the server reads while every other request waits.
+    constexpr int ENTRIES = 50'000;
+    const Device ann = install("Ann");
+    const std::string body = Json{{"entries", Json(ENTRIES, Json::object())}}.dump();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(ann.send("POST", "/logs", body).status, 400);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 TEST_F(BadInputTest, LimitsCountCharactersNotBytes) {
