@@ -45,11 +45,15 @@ Function glFunction(const char* name) {
     return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
 }
 
-/// SDL has no mipmaps of its own, but lends its textures to OpenGL.
-void addMipmaps(SDL_Renderer* renderer, SDL_Texture* texture) {
+bool isOpenGl(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     SDL_GetRendererInfo(renderer, &info);
-    if (std::string_view(info.name) != "opengl" || !SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object") ||
+    return std::string_view(info.name) == "opengl";
+}
+
+/// SDL has no mipmaps of its own, but lends its textures to OpenGL.
+void addMipmaps(SDL_Renderer* renderer, SDL_Texture* texture) {
+    if (!isOpenGl(renderer) || !SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object") ||
         SDL_GL_BindTexture(texture, nullptr, nullptr) != 0)
         return;
     const auto setParameter = glFunction<decltype(&glTexParameterf)>("glTexParameterf");
@@ -58,6 +62,23 @@ void addMipmaps(SDL_Renderer* renderer, SDL_Texture* texture) {
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glFunction<PFNGLGENERATEMIPMAPPROC>("glGenerateMipmap")(GL_TEXTURE_2D);
     SDL_GL_UnbindTexture(texture);
+}
+
+/// Gives a texture that holds no pixels yet the storage of all its levels at once. Without it the driver makes that
+/// storage when the mipmaps are made, and copies the picture into it while the old storage still exists.
+bool reserveMipmaps(SDL_Renderer* renderer, SDL_Texture* texture, Size size) {
+    if (!isOpenGl(renderer) || !SDL_GL_ExtensionSupported("GL_ARB_texture_storage"))
+        return false;
+    const auto reserve = glFunction<PFNGLTEXSTORAGE2DPROC>("glTexStorage2D");
+    const auto error = glFunction<decltype(&glGetError)>("glGetError");
+    if (!reserve || !error || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0)
+        return false;
+    while (error() != GL_NO_ERROR) {
+    }
+    reserve(GL_TEXTURE_2D, MIPMAP_LEVELS + 1, GL_RGBA8, size.width, size.height);
+    const bool reserved = error() == GL_NO_ERROR;
+    SDL_GL_UnbindTexture(texture);
+    return reserved;
 }
 
 } // namespace
@@ -71,7 +92,8 @@ void Renderer::Release::operator()(SDL_Texture* texture) const {
 }
 
 Renderer::Renderer(SDL_Window* window, bool waitForVerticalSync)
-    : _renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+    : _renderer(SDL_CreateRenderer(window, -1,
+                                   SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
                                        (waitForVerticalSync ? SDL_RENDERER_PRESENTVSYNC : 0))) {
     if (!_renderer || SDL_SetRenderDrawBlendMode(_renderer.get(), premultipliedBlending()) != 0)
         fail("Cannot draw with OpenGL");
@@ -100,7 +122,7 @@ Bitmap Renderer::capture(const Frame& frame) {
 }
 
 Bitmap Renderer::readBack(const std::shared_ptr<TexturePage>& page, Point topLeft, Size size) {
-    SDL_Texture* source = upToDate(page).texture.get();
+    SDL_Texture* source = upToDate(page, false).texture.get();
     const GpuTexture target = createTexture(size, SDL_TEXTUREACCESS_TARGET);
     const SDL_Rect region{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y), size.width, size.height};
     SDL_SetRenderTarget(_renderer.get(), target.get());
@@ -119,35 +141,64 @@ Renderer::GpuTexture Renderer::createTexture(Size size, int access) {
     return texture;
 }
 
-Renderer::GpuPage& Renderer::upToDate(const std::shared_ptr<TexturePage>& page) {
-    if (const auto known = _pages.find(page); known != _pages.end()) {
-        for (const TexturePage::Patch& patch : page->takePatches())
-            send(known->second.texture.get(), patch.x, patch.y, patch.pixels);
-        return known->second;
+Renderer::GpuPage& Renderer::upToDate(const std::shared_ptr<TexturePage>& page, bool needsMipmaps) {
+    GpuPage& onGpu = _pages[page];
+    if (onGpu.texture) {
+        if (!needsMipmaps || onGpu.hasMipmaps) {
+            for (const TexturePage::Patch& patch : page->takePatches())
+                send(onGpu.texture.get(), patch.x, patch.y, patch.pixels);
+            return onGpu;
+        }
+        if (!_canReserveMipmaps) {
+            addMipmaps(_renderer.get(), onGpu.texture.get());
+            onGpu.hasMipmaps = true;
+            return onGpu;
+        }
+        // Sent again from the source into storage with room for the mipmaps; the old storage goes first.
+        onGpu.texture.reset();
+        letGoOfDeletedTextures();
     }
-    GpuTexture texture = createTexture(page->sizeOnGpu(), SDL_TEXTUREACCESS_STATIC);
+
+    onGpu.texture = createTexture(page->sizeOnGpu(), SDL_TEXTUREACCESS_STATIC);
+    if (needsMipmaps)
+        _canReserveMipmaps = reserveMipmaps(_renderer.get(), onGpu.texture.get(), page->sizeOnGpu());
     for (int top = 0; top < page->size().height;) {
         const Bitmap rows = page->takeRows(*this, top);
-        send(texture.get(), 0, top, rows);
+        send(onGpu.texture.get(), 0, top, rows);
         top += rows.height;
         if (top == page->size().height)
-            send(texture.get(), 0, top, footerFor(rows));
+            send(onGpu.texture.get(), 0, top, footerFor(rows));
     }
-    return _pages[page] = {std::move(texture)};
+    if (needsMipmaps) {
+        addMipmaps(_renderer.get(), onGpu.texture.get());
+        onGpu.hasMipmaps = true;
+    }
+    return onGpu;
+}
+
+/// A driver may keep a deleted texture for as long as its last draw refers to it. A transparent pixel drawn with
+/// another one, before the frame clears its target, lets it go at once.
+void Renderer::letGoOfDeletedTextures() {
+    if (!_blank) {
+        _blank = createTexture({1, 1}, SDL_TEXTUREACCESS_STATIC);
+        constexpr std::uint32_t CLEAR = 0;
+        SDL_UpdateTexture(_blank.get(), nullptr, &CLEAR, sizeof CLEAR);
+    }
+    const SDL_Rect corner{0, 0, 1, 1};
+    SDL_RenderCopy(_renderer.get(), _blank.get(), nullptr, &corner);
+    SDL_RenderFlush(_renderer.get());
 }
 
 void Renderer::preparePages(const Frame& frame) {
     std::erase_if(_pages, [](const auto& entry) { return entry.first.expired(); });
-    for (const Frame::Batch& batch : frame.batches()) {
-        if (!batch.page)
-            continue;
-        // Mipmaps take a third more memory, so only the pages that need them get them; patches would outdate them.
-        GpuPage& onGpu = upToDate(batch.page);
-        if (batch.isMinified && !onGpu.hasMipmaps && !batch.page->hasBeenPatched()) {
-            addMipmaps(_renderer.get(), onGpu.texture.get());
-            onGpu.hasMipmaps = true;
-        }
-    }
+    // Mipmaps take a third more memory, so only the pages that need them get them; patches would outdate them. The
+    // pages that need them come first, so that no page is sent twice in a frame.
+    for (const Frame::Batch& batch : frame.batches())
+        if (batch.page && batch.isMinified && !batch.page->hasBeenPatched())
+            upToDate(batch.page, true);
+    for (const Frame::Batch& batch : frame.batches())
+        if (batch.page)
+            upToDate(batch.page, false);
 }
 
 void Renderer::drawBatches(const Frame& frame) {
@@ -167,7 +218,8 @@ void Renderer::drawBatches(const Frame& frame) {
 
 Bitmap Renderer::takeTarget(Size size) {
     Bitmap pixels(size.width, size.height);
-    const int status = SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.pixels.data(), size.width * 4);
+    const int status =
+        SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.pixels.data(), size.width * 4);
     SDL_SetRenderTarget(_renderer.get(), nullptr);
     if (status != 0)
         fail("Cannot read the picture back");

@@ -29,7 +29,10 @@ public:
     Bitmap readBack(const std::shared_ptr<TexturePage>& page, Point topLeft, Size size);
 
     /// Call when the graphics context was lost: every page is sent again when it is next drawn.
-    void forgetPages() { _pages.clear(); }
+    void forgetPages() {
+        _pages.clear();
+        _blank.reset();
+    }
 
 private:
     struct Release {
@@ -39,18 +42,23 @@ private:
     using GpuTexture = std::unique_ptr<SDL_Texture, Release>;
 
     struct GpuPage {
+        /// None only while a page is being sent anew.
         GpuTexture texture;
         bool hasMipmaps = false;
     };
 
     GpuTexture createTexture(Size size, int access);
-    GpuPage& upToDate(const std::shared_ptr<TexturePage>& page);
+    GpuPage& upToDate(const std::shared_ptr<TexturePage>& page, bool needsMipmaps);
+    void letGoOfDeletedTextures();
     void preparePages(const Frame& frame);
     void drawBatches(const Frame& frame);
     Bitmap takeTarget(Size size);
 
     std::unique_ptr<SDL_Renderer, Release> _renderer;
+    GpuTexture _blank;
     std::map<std::weak_ptr<TexturePage>, GpuPage, std::owner_less<>> _pages;
+    /// Until the driver has once refused to, a page that gains mipmaps is sent again rather than enlarged in place.
+    bool _canReserveMipmaps = true;
 };
 
 } // namespace engine

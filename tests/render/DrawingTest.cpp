@@ -93,6 +93,20 @@ TEST_F(Drawing, FineDetailAveragesOutWhenScaledDown) {
         ASSERT_THAT(colorAt(shot, x, 25), IsAbout(0xBFBFBF));
 }
 
+TEST_F(Drawing, APictureThatIsLaterScaledDownLooksAsOneScaledDownAtOnce) {
+    const Texture stripes =
+        Texture::fromBitmap(painted(400, 400, [](int x, int y) { return (x + y) % 5 == 0 ? 0 : 0x3366CC; }));
+    auto& image = stage.content().add<Image>(stripes);
+    shoot();
+    image.setScale(0.2);
+    const Bitmap later = shoot();
+
+    // Now it is sent scaled down the first time.
+    camera().renderer().forgetPages();
+    EXPECT_TRUE(shoot().pixels == later.pixels);
+    EXPECT_THAT(colorAt(later, 40, 40), testing::Not(IsAbout(0xFFFFFF)));
+}
+
 TEST_F(Drawing, AFlattenedContainerKeepsItsPictureAndStillMoves) {
     stage.setBackgroundColor(0x101010);
     auto& group = stage.content().add<Container>();
