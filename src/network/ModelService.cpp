@@ -78,7 +78,7 @@ void ModelService::getAllPacks(Success<std::vector<PackPtr>> success, Failure fa
     get("/packs", {}, make_shared<PackResponder>(success, failure));
 }
 
-void ModelService::getUpdatedQuestionsFromPack(int packId, int since, Success<UpdateQResponse> success,
+void ModelService::getUpdatedQuestionsFromPack(int packId, int since, engine::Callback<UpdateQResponse&&> success,
                                                Failure failure) {
     get("/questions", {{"since", to_string(since)}, {"packId", to_string(packId)}},
         make_shared<UpdateQuestionsResponder>(success, failure), QUESTION_UPDATE_TIMEOUT_SECONDS);

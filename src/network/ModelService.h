@@ -23,8 +23,9 @@ public:
     explicit ModelService(Game& game) : _game(game) {}
 
     void getAllPacks(Success<std::vector<PackPtr>> success, Failure failure = {});
-    /// `since` is the Unix time of the pack's last update, 0 for never.
-    void getUpdatedQuestionsFromPack(int packId, int since, Success<UpdateQResponse> success, Failure failure = {});
+    /// `since` is the Unix time of the pack's last update, 0 for never. The changes are handed over to `success`.
+    void getUpdatedQuestionsFromPack(int packId, int since, engine::Callback<UpdateQResponse&&> success,
+                                     Failure failure = {});
     /// The questions come in any order.
     void getQuestionBatch(const std::vector<int>& ids, Success<std::vector<QuestionPtr>> success, Failure failure = {});
     /// In the rows, `r` is 1 for a correct answer and 0 for any other.

@@ -80,9 +80,9 @@ void QuestionUpdate::sendUsageLog(IQuorvaneDatabase::UsageLog rows) {
 
 void QuestionUpdate::requestQuestions() {
     setRequestOpen(true);
-    const auto onReply = [this](const UpdateQResponse& changes) {
+    const auto onReply = [this](UpdateQResponse&& changes) {
         setRequestOpen(false);
-        _changes = changes;
+        _changes = std::move(changes);
         _answeredAt = QuorUtils::getUnixTime();
         _packIncomplete = false;
         applyNextChange();

@@ -31,9 +31,9 @@ Call Rest::doRest(engine::http::Request request, ResponderPtr responder) {
     if (URLProxy::BASE_URL.empty())
         throw std::logic_error("Url must not be null");
 
-    const auto onResponse = [responder](const engine::http::Response& response) {
+    const auto onResponse = [this, responder](const engine::http::Response& response) {
         if (response.isSuccess())
-            responder->result(response.body);
+            responder->result(response.body, _decoder);
         else
             responder->fault({FaultReason::Kind::Http, "HTTP " + std::to_string(response.status), response.status});
     };

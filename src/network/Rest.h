@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/http/Client.h"
+#include "engine/runtime/Worker.h"
 #include "network/responder/IResponder.h"
 
 namespace quorvane {
@@ -23,6 +24,8 @@ public:
 private:
     engine::http::Call doRest(engine::http::Request request, ResponderPtr responder);
 
+    /// Decodes the replies that would hold up a frame.
+    engine::Worker _decoder;
     engine::http::Client _client;
     engine::http::Call _lastCall;
     std::string _lastUrl;

@@ -39,7 +39,11 @@ TEST_F(ModelServiceTest, TheCompanionServerUnderstandsTheCallsAboutQuestions) {
     start();
     const std::string me = user().id;
     EXPECT_FALSE(ask<std::vector<PackPtr>>(&ModelService::getAllPacks).empty());
-    const QuestionVO known = ask<UpdateQResponse>(&ModelService::getUpdatedQuestionsFromPack, 7, 0).newQuestions.at(0);
+    std::optional<UpdateQResponse> changes;
+    service().getUpdatedQuestionsFromPack(7, 0, {*this, [&](UpdateQResponse&& reply) { changes = std::move(reply); }},
+                                          unexpected());
+    run(0.1);
+    const QuestionVO known = changes.value().newQuestions.at(0);
     EXPECT_EQ(*ask<std::vector<QuestionPtr>>(&ModelService::getQuestionBatch, std::vector{known.id}).at(0), known);
     tell(&ModelService::postUsageLog, IQuorvaneDatabase::UsageLog({{known.id, 1}}));
     tell(&ModelService::postUsageLog, std::nullopt);
@@ -127,6 +131,23 @@ TEST(ResponderTest, AReplyOfTheWrongShapeIsAFailure) {
     EXPECT_NE(outcomeOf<UpdateQuestionsResponder>(R"({"deletedQuestions": [{}]})"), "ok");
     EXPECT_EQ(outcomeOf<SubmittedResponder>("{}"), "no-data");
     EXPECT_EQ(outcomeOf<SubmittedResponder>("{ }"), "ok");
+}
+
+TEST_F(ModelServiceTest, APacksChangesAreDecodedAsideAndStillEndTheirCallOnce) {
+    startScripted();
+    std::string outcome;
+    const auto responder = std::make_shared<UpdateQuestionsResponder>(
+        UpdateQuestionsResponder::Success{
+            *this, [&](UpdateQResponse&& changes) { outcome += std::to_string(changes.deletedQuestions.size()); }},
+        UpdateQuestionsResponder::Failure{*this, [&](const FaultReason& reason) { outcome += reason.message; }});
+    engine::Worker decoder;
+    responder->result(R"({"deletedQuestions": [4, 5]})", decoder);
+    // The timer of the call must not fire while the reply is being decoded.
+    EXPECT_TRUE(responder->hasBeenCalled());
+    responder->fault({FaultReason::Kind::Timeout, "Timeout"});
+    EXPECT_EQ(outcome, "");
+    run(0.1);
+    EXPECT_EQ(outcome, "2");
 }
 
 TEST(ResponderTest, ConfirmedSettlesAReportButNotASubmission) {

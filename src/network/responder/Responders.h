@@ -25,10 +25,11 @@ class QuestionsArrayResponder final : public BaseResponder<std::vector<QuestionP
     std::vector<QuestionPtr> parseData(const std::string& reply) const override;
 };
 
-/// The changes of one pack.
-class UpdateQuestionsResponder final : public BaseResponder<UpdateQResponse> {
+/// The changes of one pack. They can run to thousands of questions, so they are decoded aside and handed over.
+class UpdateQuestionsResponder final : public BaseResponder<UpdateQResponse, UpdateQResponse&&> {
     using BaseResponder::BaseResponder;
     UpdateQResponse parseData(const std::string& reply) const override;
+    bool decodesAside() const override { return true; }
 };
 
 /// The player's reports.
