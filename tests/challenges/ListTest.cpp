@@ -148,5 +148,37 @@ TEST_F(ChallengeList, AMessageIsSentAsTypedUnlessItIsBlankOrRude) {
     EXPECT_TRUE(look().has(withText(Game::text(LocalKey::SWEAR_WORDS_DETECTED))));
 }
 
+struct Screen {
+    engine::Size size;
+    std::optional<double> dotsPerInch = std::nullopt;
+
+    std::string name() const { return std::to_string(size.width) + "x" + std::to_string(size.height); }
+    friend std::ostream& operator<<(std::ostream& out, const Screen& screen) { return out << screen.name(); }
+};
+
+class ChallengeRowFit : public ChallengeList, public testing::WithParamInterface<Screen> {
+protected:
+    ChallengeRowFit() {
+        options.size = GetParam().size;
+        options.dotsPerInch = GetParam().dotsPerInch;
+    }
+};
+
+TEST_P(ChallengeRowFit, TheAvatarStaysInsideItsRow) {
+    addRow("Ann", ChallangeState::YOUR_TURN, 1);
+    showList();
+    const support::View view = look();
+    const engine::Rect row = view.find(anyRow).box;
+    const engine::Rect avatar = view.find(ofClass("AvatarRenderer").inside(anyRow)).box;
+    EXPECT_GE(avatar.y, row.y);
+    EXPECT_LE(avatar.bottom(), row.bottom());
+}
+
+// A tablet's rows are held low by its density while its width scale grows.
+INSTANTIATE_TEST_SUITE_P(Stages, ChallengeRowFit,
+                         testing::Values(Screen{{320, 480}}, Screen{{540, 960}}, Screen{{1080, 2400}},
+                                         Screen{{1200, 1920}, 224}),
+                         [](const auto& test) { return test.param.name(); });
+
 } // namespace
 } // namespace quorvane

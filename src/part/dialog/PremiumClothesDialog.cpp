@@ -24,6 +24,8 @@ constexpr Color PRICE_COLOR = 0xB8232A;
 constexpr double BUTTON_WIDTH = 520;
 constexpr double BUTTON_HEIGHT = 150;
 constexpr double BOTTOM_MARGIN = 70;
+/// As large as the shop's price badges, so that a price of three digits sits inside the disc.
+constexpr double BADGE_SIDE = 160;
 
 // Shares of the dialog's height.
 constexpr double PREVIEW_MIDDLE = 0.4;
@@ -63,6 +65,7 @@ void PremiumClothesDialog::addPreview() {
 void PremiumClothesDialog::addPriceGroup() {
     _priceGroup = &add<Container>();
     _priceBadge = &_priceGroup->addChild(assets.makeImage(Key::price_red_circle));
+    _priceBadge->scaleToWidth(BADGE_SIDE * Assets::gfxScale);
     const Rect badge = _priceBadge->bounds();
     _priceText = &_priceGroup->add<TextField>(badge.width, badge.height, "",
                                               QuorvaneTheme::semibold(1.1 * QuorvaneTheme::smallFontSize, PRICE_COLOR));

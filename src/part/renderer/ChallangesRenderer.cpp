@@ -15,6 +15,7 @@
 #include "theme/QuorvaneTheme.h"
 #include "utils/QuorUtils.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace engine;
@@ -67,7 +68,10 @@ ChallangesRenderer::ChallangesRenderer(const ChallangeVOPlus& row, double width)
 
 void ChallangesRenderer::drawAvatar(const ChallangeVOPlus& row) {
     auto& avatar = add<AvatarRenderer>(row.opponentAvatarA().value_or(std::vector<int>()));
-    avatar.setScale(AVATAR_SCALE * Assets::scaleFromSetWidth);
+    // The row's height follows gfxScale, which a wide or large screen holds below the width scale; the avatar may not
+    // outgrow the row there.
+    const double rowScale = Assets::gfxScale / Assets::gfxScaleSet;
+    avatar.setScale(AVATAR_SCALE * std::min(Assets::scaleFromSetWidth, rowScale));
     avatar.setPosition(AVATAR_POSITION.x * Assets::gfxScale, AVATAR_POSITION.y * Assets::gfxScale);
 }
 
