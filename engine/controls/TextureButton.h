@@ -19,8 +19,11 @@ public:
     /// What shrinks and fades with the picture; a caption or a badge goes here.
     Container& face() { return *_face; }
 
+    // Past the panel on purpose: its size scales the picture instead of laying out a frame.
+    // NOLINTBEGIN(bugprone-parent-virtual-call)
     void setWidth(double width) override { DisplayObject::setWidth(width); }
     void setHeight(double height) override { DisplayObject::setHeight(height); }
+    // NOLINTEND(bugprone-parent-virtual-call)
 
 protected:
     void refresh() override;

@@ -28,9 +28,12 @@ Timeline::Timeline(const Owner& owner) : _owner(owner.lifetime()) {
 
 Timeline::~Timeline() = default;
 
+// The analyser loses the tween's owner inside the aggregate and reports a leak.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 Tween& Timeline::tweenAt(double time, DisplayObject& target, double seconds) {
     return *_items.emplace_back(std::make_shared<Item>(Item{time, std::make_unique<Tween>(target, seconds)}))->tween;
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 void Timeline::callAt(double time, std::function<void()> forward, std::function<void()> backward) {
     _items.push_back(std::make_shared<Item>(Item{time, nullptr, std::move(forward), std::move(backward)}));

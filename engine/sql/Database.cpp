@@ -5,10 +5,14 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <chrono>
 
 namespace engine::sql {
 
 namespace {
+
+/// How long a statement waits for another connection's lock before it fails.
+constexpr std::chrono::milliseconds BUSY_TIMEOUT{10'000};
 
 int openFlags(OpenMode mode) {
     switch (mode) {
@@ -45,7 +49,7 @@ Database::Database(const std::filesystem::path& file, const OpenOptions& options
     try {
         if (result != SQLITE_OK)
             throw Error(sqlite3_errstr(result));
-        sqlite3_busy_timeout(handle, static_cast<int>(options.busyTimeout.count()));
+        sqlite3_busy_timeout(handle, static_cast<int>(BUSY_TIMEOUT.count()));
         if (!options.key.empty()) {
             execute(fmt::format("PRAGMA key = \"{}\"", rawKeyLiteral(options.key)));
             execute(fmt::format("PRAGMA cipher_page_size = {}", options.pageSize));

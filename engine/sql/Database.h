@@ -3,7 +3,6 @@
 #include "engine/sql/Error.h"
 #include "engine/sql/Statement.h"
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -26,8 +25,6 @@ struct OpenOptions {
     int pageSize = 1024;
     /// Reads every page on opening, so that damage anywhere in the file fails the opening.
     bool verify = false;
-    /// How long a statement waits for another connection's lock before it fails.
-    std::chrono::milliseconds busyTimeout{10'000};
 };
 
 /// A blocking connection to a database file, encrypted or not. It serves one thread at a time; threads and processes

@@ -16,8 +16,10 @@ namespace engine::sql {
 
 /// A value to bind: `{"id", 7}` goes to ":id", and a bare value to the placeholder at its own position in the list.
 struct Parameter {
+    // A Parameter is no Value, so this never stands in for the copy or the move.
     template <std::convertible_to<Value> T>
-    Parameter(T&& positional) : value(std::forward<T>(positional)) {}
+    Parameter(T&& positional) // NOLINT(bugprone-forwarding-reference-overload)
+        : value(std::forward<T>(positional)) {}
     Parameter(std::string_view parameterName, Value named) : name(parameterName), value(std::move(named)) {}
 
     std::string name;

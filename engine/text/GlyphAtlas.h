@@ -20,7 +20,7 @@ public:
         int subpixelStep;
         bool bold;
 
-        friend auto operator<=>(const Key&, const Key&) = default;
+        friend auto operator<=>(const Key&, const Key&) = default; // NOLINT(modernize-use-nullptr): no pointer here
     };
 
     /// Rows of one byte a pixel, and where they lie from the glyph's origin.

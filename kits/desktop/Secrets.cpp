@@ -1,9 +1,9 @@
 #include "kits/desktop/Secrets.h"
 
 #include "engine/runtime/NamedStore.h"
+#include "engine/runtime/SecureRandom.h"
 
 #include <nlohmann/json.hpp>
-#include <openssl/rand.h>
 
 #include <array>
 
@@ -14,17 +14,7 @@ constexpr std::size_t TOKEN_LENGTH = 48;
 constexpr std::size_t RECORD_ID_LENGTH = 16;
 
 std::string randomText(std::size_t length) {
-    constexpr std::string_view ALPHABET = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-    std::string text;
-    while (text.size() < length) {
-        unsigned char byte = 0;
-        if (RAND_bytes(&byte, 1) != 1)
-            throw std::runtime_error("The system has no source of random numbers");
-        // Six bits, and another try for the two values beyond the alphabet, keep all characters equally likely.
-        if (const std::size_t index = byte % 64; index < ALPHABET.size())
-            text += ALPHABET[index];
-    }
-    return text;
+    return engine::secureRandomText(length, "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
 }
 
 } // namespace

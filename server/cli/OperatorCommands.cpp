@@ -39,7 +39,9 @@ std::string OperatorCommands::run(const fs::path& dataDir) const {
 }
 
 CLI::App& OperatorCommands::add(const char* name, const char* description, Command command) {
-    return *_app.add_subcommand(name, description)->fallthrough()->callback([this, command] { _command = command; });
+    return *_app.add_subcommand(name, description)->fallthrough()->callback([this, command = std::move(command)] {
+        _command = command;
+    });
 }
 
 void OperatorCommands::addDecisions() {

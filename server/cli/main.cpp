@@ -66,7 +66,8 @@ void serveUntilStopped(server::Options options) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+// Before the try only a mistake in the option table can throw, and that rightly ends the program.
+int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
     CLI::App app("Quorvane's companion server. Without a subcommand it serves until it is interrupted.",
                  "quorvane-server");
     server::Options options;

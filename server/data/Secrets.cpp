@@ -1,26 +1,17 @@
 #include "server/data/Secrets.h"
 
+#include "engine/runtime/SecureRandom.h"
+
 #include <fmt/format.h>
 #include <openssl/crypto.h>
-#include <openssl/rand.h>
 #include <openssl/sha.h>
 
 #include <array>
-#include <stdexcept>
 
 namespace server {
 
 std::string randomText(std::size_t length, std::string_view alphabet) {
-    const std::size_t unbiasedLimit = 256 - 256 % alphabet.size();
-    std::string text;
-    while (text.size() < length) {
-        unsigned char byte = 0;
-        if (RAND_bytes(&byte, 1) != 1)
-            throw std::runtime_error("the system has no random numbers to give");
-        if (byte < unbiasedLimit)
-            text += alphabet[byte % alphabet.size()];
-    }
-    return text;
+    return engine::secureRandomText(length, alphabet);
 }
 
 std::string sha256(std::string_view bytes) {

@@ -54,8 +54,10 @@ Game& Game::getInstance() {
 
 void Game::onFirstAddedToStage() {
     engine::Stage& stage = engine::stage();
-    if (stage.stageWidth() > MAX_STAGE_WIDTH)
-        stage.setSize(MAX_STAGE_WIDTH, MAX_STAGE_WIDTH * stage.stageHeight() / stage.stageWidth());
+    if (stage.stageWidth() > MAX_STAGE_WIDTH) {
+        const int cappedHeight = MAX_STAGE_WIDTH * stage.stageHeight() / stage.stageWidth();
+        stage.setSize(MAX_STAGE_WIDTH, cappedHeight);
+    }
 
     _settings = std::make_unique<Settings>();
     _assets = std::make_unique<Assets>(_nativeInterface.getPlatform());

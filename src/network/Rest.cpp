@@ -37,7 +37,9 @@ Call Rest::doRest(engine::http::Request request, ResponderPtr responder) {
         else
             responder->fault({FaultReason::Kind::Http, "HTTP " + std::to_string(response.status), response.status});
     };
-    const auto onError = [responder](const std::string& text) { responder->fault({FaultReason::Kind::Io, text}); };
+    const auto onError = [responder = std::move(responder)](const std::string& text) {
+        responder->fault({FaultReason::Kind::Io, text});
+    };
 
     _lastUrl = request.url;
     _lastCall = _client.send(std::move(request), {*this, onResponse}, {*this, onError});

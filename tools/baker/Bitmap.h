@@ -47,7 +47,7 @@ public:
     std::string toAtf() const;
 
 private:
-    std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(y * _size.width + x); }
+    std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(y) * _size.width + x; }
 
     Size _size;
     std::vector<Pixel> _pixels;

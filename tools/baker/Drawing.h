@@ -5,7 +5,7 @@
 
 #include <memory>
 
-using RsvgHandle = struct _RsvgHandle;
+using RsvgHandle = struct _RsvgHandle; // NOLINT(bugprone-reserved-identifier): the library's own name
 
 namespace baker {
 

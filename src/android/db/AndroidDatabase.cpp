@@ -185,13 +185,16 @@ void AndroidDatabase::setQuestionResult(QuestionPtr question, int result) {
 }
 
 void AndroidDatabase::writeQuestion(QuestionPtr question) {
-    retryWhileBusy(*this, SOON, [=, this] { return _questions.updateRow(*question, {}, _onError); });
+    retryWhileBusy(*this, SOON,
+                   [this, question = std::move(question)] { return _questions.updateRow(*question, {}, _onError); });
 }
 
 // Question updates from the game server
 
 void AndroidDatabase::updateQuestion(QuestionVO question, Callback<> callback, Callback<> fault) {
-    retryWhileBusy(*this, SOON, [=, this] { return _questions.updateFromServer(question, callback, {*this, fault}); });
+    retryWhileBusy(*this, SOON, [=, this, question = std::move(question)] {
+        return _questions.updateFromServer(question, callback, {*this, fault});
+    });
 }
 
 void AndroidDatabase::deleteQuestion(int id, Callback<> callback, Fault fault) {

@@ -68,7 +68,8 @@ public:
 
     std::string getPackKey(int packId) const override;
 
-    /// Copies the database into the home folder as "db_dump_<Unix time>.db". Requests made meanwhile wait. `done` is told whether the copy was made; without it a failure is an uncaught error.
+    /// Copies the database into the home folder as "db_dump_<Unix time>.db". Requests made meanwhile wait. `done` is
+    /// told whether the copy was made; without it a failure is an uncaught error.
     void saveDatabaseToFile(Callback<bool> done = {});
     /// Deletes all questions, challenges and packs. The pack cache stays until the next updatePacks().
     void clearDatabaseQuestionsAndPacks(Callback<> callback);
@@ -88,7 +89,11 @@ private:
 
     /// Logs the failure and raises it as an uncaught error.
     [[noreturn]] void onError(const std::optional<engine::sql::Error>& error) const;
-    Fault orOnError(Fault fault) const { return fault.isSet() ? std::move(fault) : _onError; }
+    Fault orOnError(Fault fault) const {
+        if (fault.isSet())
+            return fault;
+        return _onError;
+    }
 
     Attempt attemptOf(const Draw& draw);
     void onDrawn(Draw draw, const QuestionPtr& question);
