@@ -15,3 +15,9 @@ pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(icu REQUIRED IMPORTED_TARGET icu-uc)
 pkg_check_modules(zstd REQUIRED IMPORTED_TARGET libzstd)
 pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
+
+# libcurl is opened on first use (engine/http/Curl.h), so only its headers are built against.
+add_library(curl_headers INTERFACE)
+target_include_directories(curl_headers INTERFACE ${curl_INCLUDE_DIRS})
+target_compile_options(curl_headers INTERFACE ${curl_CFLAGS_OTHER})
+target_link_libraries(curl_headers INTERFACE ${CMAKE_DL_LIBS})
