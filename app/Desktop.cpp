@@ -19,11 +19,10 @@ int runOnDesktop(int argc, const char* const* argv, const Edition& edition) {
                 return engine::Bitmap::decode(engine::readFile(file).value_or(""));
             });
         engine::Window window(video, "Quorvane", size);
-        if (auto icon = decodingIcon.get())
-            window.setIcon(std::move(*icon));
 
-        // Opening libcurl would hold up the first frame, so the transfers wait until that frame is on screen: frame
-        // handlers run as a frame begins. A virtual clock waits for the transfers before every frame instead.
+        // Opening libcurl would hold up the first frame, and so would sending the display a quarter of a megabyte of
+        // icon: both wait until that frame is on screen. Frame handlers run as a frame begins. A virtual clock waits
+        // for the transfers before every frame instead.
         engine::http::OpeningDelay delayingTransfers;
         if (options.clockStart)
             delayingTransfers.end();
@@ -31,8 +30,10 @@ int runOnDesktop(int argc, const char* const* argv, const Edition& edition) {
         engine::Subscription awaitingFirstFrame = engine::runtime().everyFrame(engine::runtime(), [&](double) {
             if (++frames < 2)
                 return;
-            delayingTransfers.end();
             awaitingFirstFrame.cancel();
+            delayingTransfers.end();
+            if (auto icon = decodingIcon.get())
+                window.setIcon(std::move(*icon));
         });
         launcher.startGame(edition);
         window.run(launcher.stage());
