@@ -9,7 +9,7 @@ namespace {
 
 struct Delays {
     std::mutex mutex;
-    std::condition_variable ended;
+    std::condition_variable_any ended;
     int living = 0;
 };
 
@@ -38,6 +38,11 @@ void OpeningDelay::end() {
 void OpeningDelay::waitForAll() {
     std::unique_lock lock(delays().mutex);
     delays().ended.wait(lock, [] { return delays().living == 0; });
+}
+
+bool OpeningDelay::waitForAll(const std::stop_token& stop) {
+    std::unique_lock lock(delays().mutex);
+    return delays().ended.wait(lock, stop, [] { return delays().living == 0; });
 }
 
 } // namespace engine::http

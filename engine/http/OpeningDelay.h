@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stop_token>
+
 namespace engine::http {
 
 /// While one lives, libcurl is not opened. Opening it holds the dynamic loader's lock for some milliseconds, and a
@@ -16,6 +18,8 @@ public:
 
     /// Returns once no delay lives.
     static void waitForAll();
+    /// Returns true once no delay lives, or false as soon as a stop is requested.
+    static bool waitForAll(const std::stop_token& stop);
 
 private:
     bool _ended = false;

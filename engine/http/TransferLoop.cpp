@@ -1,5 +1,7 @@
 #include "engine/http/TransferLoop.h"
 
+#include "engine/http/OpeningDelay.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
@@ -16,7 +18,7 @@ void deliver(TransferLoop::Order& order, Outcome outcome) {
 
 } // namespace
 
-TransferLoop::TransferLoop() : _thread([this] { serve(); }) {}
+TransferLoop::TransferLoop() : _thread([this](const std::stop_token& stop) { serve(stop); }) {}
 
 TransferLoop::~TransferLoop() {
     {
@@ -24,6 +26,8 @@ TransferLoop::~TransferLoop() {
         _inbox.closing = true;
         wake();
     }
+    // A loop still waiting to open libcurl has nothing under way.
+    _thread.request_stop();
     _thread.join();
 }
 
@@ -48,7 +52,9 @@ void TransferLoop::wake() {
         Curl::get().multiWakeup(_multi.get());
 }
 
-void TransferLoop::serve() {
+void TransferLoop::serve(const std::stop_token& stop) {
+    if (!OpeningDelay::waitForAll(stop))
+        return;
     try {
         std::unique_ptr<CURLM, CleanUp> multi(Curl::get().multiInit());
         if (!multi)

@@ -14,8 +14,8 @@
 namespace engine::http {
 
 /// The thread that drives all transfers of one client. It sleeps on their sockets, and is woken for new orders.
-/// It opens libcurl before its first transfer; where that fails, every order ends with the reason. Internal to the
-/// HTTP client.
+/// It opens libcurl before its first transfer, once no OpeningDelay lives; where that fails, every order ends with the
+/// reason. Internal to the HTTP client.
 class TransferLoop {
 public:
     struct Order {
@@ -52,7 +52,7 @@ private:
         void operator()(CURLM* multi) const { Curl::get().multiCleanup(multi); }
     };
 
-    void serve();
+    void serve(const std::stop_token& stop);
     void refuseOrders(const std::string& reason);
     /// Call with the inbox locked.
     void wake();
@@ -70,7 +70,7 @@ private:
     Inbox _inbox;
     /// Why libcurl cannot be used, once the loop has found out.
     std::optional<std::string> _failure;
-    std::thread _thread;
+    std::jthread _thread;
 };
 
 } // namespace engine::http
