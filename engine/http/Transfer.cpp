@@ -14,13 +14,14 @@ constexpr long STALL_SECONDS = 120;
 constexpr std::size_t MAX_BODY_BYTES = std::size_t{128} << 20;
 
 bool isLoopback(const std::string& url) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    const Curl& curl = Curl::get();
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl.url(), curl.urlCleanup);
     char* part = nullptr;
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-        curl_url_get(parsed.get(), CURLUPART_HOST, &part, 0) != CURLUE_OK)
+    if (curl.urlSet(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl.urlGet(parsed.get(), CURLUPART_HOST, &part, 0) != CURLUE_OK)
         return false;
     const std::string host = part;
-    curl_free(part);
+    curl.free(part);
     in_addr numeric{};
     return host == "localhost" || host == "[::1]" ||
            (host.starts_with("127.") && inet_pton(AF_INET, host.c_str(), &numeric) == 1);
@@ -78,7 +79,7 @@ void Transfer::setMessage() {
 
 void Transfer::addHeaderLine(const std::string& line) {
     const char* text = singleLine(line).c_str();
-    _headerLines.reset(curl_slist_append(_headerLines.release(), text));
+    _headerLines.reset(Curl::get().slistAppend(_headerLines.release(), text));
 }
 
 std::size_t Transfer::onBody(char* data, std::size_t, std::size_t size, Transfer* self) {
@@ -91,9 +92,9 @@ std::size_t Transfer::onBody(char* data, std::size_t, std::size_t size, Transfer
 
 Outcome Transfer::finish(CURLcode result) {
     if (result != CURLE_OK && !_stoppedAtStatus)
-        return {.error = curl_easy_strerror(result)};
+        return {.error = Curl::get().easyStrerror(result)};
     long status = 0;
-    curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
+    Curl::get().easyGetinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
     if (status > 0)
         _response.status = static_cast<int>(status);
     return {.response = std::move(_response)};

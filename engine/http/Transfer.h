@@ -1,8 +1,7 @@
 #pragma once
 
+#include "engine/http/Curl.h"
 #include "engine/http/Request.h"
-
-#include <curl/curl.h>
 
 #include <memory>
 #include <optional>
@@ -16,7 +15,8 @@ struct Outcome {
     std::optional<std::string> error;
 };
 
-/// One request as a libcurl handle, and the response as it comes in. Internal to the HTTP client.
+/// One request as a libcurl handle, and the response as it comes in. Internal to the HTTP client; made on the thread
+/// that drives the transfers, once it has opened the library.
 class Transfer {
 public:
     /// Throws std::invalid_argument for a request that must not be sent.
@@ -30,7 +30,7 @@ public:
 private:
     template <class Value>
     void set(CURLoption option, Value value) {
-        curl_easy_setopt(handle(), option, value);
+        Curl::get().easySetopt(handle(), option, value);
     }
     void setAddress();
     void setMessage();
@@ -41,8 +41,8 @@ private:
     Request _request;
     Response _response;
     bool _stoppedAtStatus = false;
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _headerLines{nullptr, curl_slist_free_all};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _handle{curl_easy_init(), curl_easy_cleanup};
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _headerLines{nullptr, Curl::get().slistFreeAll};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _handle{Curl::get().easyInit(), Curl::get().easyCleanup};
 };
 
 } // namespace engine::http

@@ -1,6 +1,9 @@
 #include "engine/http/TransferLoop.h"
 
+#include "engine/http/OpeningDelay.h"
+
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 namespace engine::http {
@@ -15,34 +18,54 @@ void deliver(TransferLoop::Order& order, Outcome outcome) {
 
 } // namespace
 
-TransferLoop::TransferLoop() : _thread([this] { serve(); }) {}
+TransferLoop::TransferLoop() : _thread([this](const std::stop_token& stop) { serve(stop); }) {}
 
 TransferLoop::~TransferLoop() {
     {
         const std::lock_guard lock(_inboxMutex);
         _inbox.closing = true;
+        wake();
     }
-    curl_multi_wakeup(_multi.get());
+    // A loop still waiting to open libcurl has nothing under way.
+    _thread.request_stop();
     _thread.join();
 }
 
 void TransferLoop::start(Order order) {
-    {
-        const std::lock_guard lock(_inboxMutex);
-        _inbox.started.push_back(std::move(order));
-    }
-    curl_multi_wakeup(_multi.get());
+    const std::lock_guard lock(_inboxMutex);
+    if (_failure)
+        return deliver(order, {.error = *_failure});
+    _inbox.started.push_back(std::move(order));
+    wake();
 }
 
 void TransferLoop::abandon(std::uint64_t id) {
-    {
-        const std::lock_guard lock(_inboxMutex);
-        _inbox.abandoned.push_back(id);
-    }
-    curl_multi_wakeup(_multi.get());
+    const std::lock_guard lock(_inboxMutex);
+    if (_failure)
+        return;
+    _inbox.abandoned.push_back(id);
+    wake();
 }
 
-void TransferLoop::serve() {
+void TransferLoop::wake() {
+    if (_multi)
+        Curl::get().multiWakeup(_multi.get());
+}
+
+void TransferLoop::serve(const std::stop_token& stop) {
+    if (!OpeningDelay::waitForAll(stop))
+        return;
+    try {
+        std::unique_ptr<CURLM, CleanUp> multi(Curl::get().multiInit());
+        if (!multi)
+            throw std::runtime_error("Cannot start a transfer loop");
+        const std::lock_guard lock(_inboxMutex);
+        _multi = std::move(multi);
+    } catch (const std::runtime_error& error) {
+        return refuseOrders(error.what());
+    }
+
+    const Curl& curl = Curl::get();
     for (Inbox inbox = takeInbox(); !inbox.closing; inbox = takeInbox()) {
         for (Order& order : inbox.started)
             begin(std::move(order));
@@ -51,12 +74,23 @@ void TransferLoop::serve() {
                 remove(running);
 
         int stillRunning = 0;
-        curl_multi_perform(_multi.get(), &stillRunning);
+        curl.multiPerform(_multi.get(), &stillRunning);
         reportFinished();
-        curl_multi_poll(_multi.get(), nullptr, 0, static_cast<int>(endOverdueHolds().count()), nullptr);
+        curl.multiPoll(_multi.get(), nullptr, 0, static_cast<int>(endOverdueHolds().count()), nullptr);
     }
     while (!_running.empty())
         remove(_running.begin());
+}
+
+void TransferLoop::refuseOrders(const std::string& reason) {
+    std::vector<Order> waiting;
+    {
+        const std::lock_guard lock(_inboxMutex);
+        _failure = reason;
+        waiting = std::move(_inbox.started);
+    }
+    for (Order& order : waiting)
+        deliver(order, {.error = reason});
 }
 
 TransferLoop::Inbox TransferLoop::takeInbox() {
@@ -72,8 +106,8 @@ void TransferLoop::begin(Order order) {
         deliver(order, {.error = error.what()});
         return;
     }
-    if (const CURLMcode result = curl_multi_add_handle(_multi.get(), transfer->handle()); result != CURLM_OK) {
-        deliver(order, {.error = curl_multi_strerror(result)});
+    if (const CURLMcode result = Curl::get().multiAddHandle(_multi.get(), transfer->handle()); result != CURLM_OK) {
+        deliver(order, {.error = Curl::get().multiStrerror(result)});
         return;
     }
     const std::uint64_t id = order.id;
@@ -82,7 +116,7 @@ void TransferLoop::begin(Order order) {
 
 void TransferLoop::reportFinished() {
     int queued = 0;
-    while (const CURLMsg* message = curl_multi_info_read(_multi.get(), &queued)) {
+    while (const CURLMsg* message = Curl::get().multiInfoRead(_multi.get(), &queued)) {
         const auto running = std::ranges::find(_running, message->easy_handle,
                                                [](const auto& entry) { return entry.second.transfer->handle(); });
         deliver(running->second.order, running->second.transfer->finish(message->data.result));
@@ -91,7 +125,7 @@ void TransferLoop::reportFinished() {
 }
 
 void TransferLoop::remove(RunningById::iterator running) {
-    curl_multi_remove_handle(_multi.get(), running->second.transfer->handle());
+    Curl::get().multiRemoveHandle(_multi.get(), running->second.transfer->handle());
     _running.erase(running);
 }
 

@@ -14,7 +14,8 @@
 namespace engine::http {
 
 /// The thread that drives all transfers of one client. It sleeps on their sockets, and is woken for new orders.
-/// Internal to the HTTP client.
+/// It opens libcurl before its first transfer, once no OpeningDelay lives; where that fails, every order ends with the
+/// reason. Internal to the HTTP client.
 class TransferLoop {
 public:
     struct Order {
@@ -47,7 +48,14 @@ private:
         bool closing = false;
     };
 
-    void serve();
+    struct CleanUp {
+        void operator()(CURLM* multi) const { Curl::get().multiCleanup(multi); }
+    };
+
+    void serve(const std::stop_token& stop);
+    void refuseOrders(const std::string& reason);
+    /// Call with the inbox locked.
+    void wake();
     Inbox takeInbox();
     void begin(Order order);
     void reportFinished();
@@ -55,11 +63,14 @@ private:
     /// Answers how long the loop may sleep before the next hold on the virtual clock is due to end.
     std::chrono::milliseconds endOverdueHolds();
 
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> _multi{curl_multi_init(), curl_multi_cleanup};
+    /// Set by the loop's thread, with the inbox locked; until then there is nobody to wake.
+    std::unique_ptr<CURLM, CleanUp> _multi;
     RunningById _running;
     std::mutex _inboxMutex;
     Inbox _inbox;
-    std::thread _thread;
+    /// Why libcurl cannot be used, once the loop has found out.
+    std::optional<std::string> _failure;
+    std::jthread _thread;
 };
 
 } // namespace engine::http

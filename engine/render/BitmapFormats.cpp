@@ -1,12 +1,15 @@
 #include "engine/render/Bitmap.h"
 
-#include <SDL_image.h>
+#include <SDL.h>
 #include <png.h>
 #include <zstd.h>
 
+#include <csetjmp>
+#include <cstdio>
 #include <memory>
-#include <mutex>
 #include <stdexcept>
+
+#include <jpeglib.h>
 
 namespace engine {
 namespace {
@@ -43,7 +46,8 @@ std::optional<Bitmap> decodePng(std::string_view bytes) {
 std::optional<Bitmap> decodePacked(std::string_view bytes) {
     constexpr std::size_t HEADER_BYTES = 12;
     const auto word = [&](std::size_t at) {
-        return byteAt(bytes, at) | byteAt(bytes, at + 1) << 8 | byteAt(bytes, at + 2) << 16 | byteAt(bytes, at + 3) << 24;
+        return byteAt(bytes, at) | byteAt(bytes, at + 1) << 8 | byteAt(bytes, at + 2) << 16 |
+               byteAt(bytes, at + 3) << 24;
     };
     if (bytes.size() < HEADER_BYTES || !isSaneSize(word(4), word(8)))
         return std::nullopt;
@@ -63,20 +67,65 @@ bool isSaneJpeg(std::string_view bytes) {
     return false;
 }
 
+/// libjpeg reports an error by calling back, and the call back leaves through longjmp. So the decoding keeps its state
+/// here rather than in local variables, which longjmp would leave indeterminate.
+struct JpegDecoding {
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
+    std::jmp_buf failed{};
+    std::optional<Bitmap> bitmap;
+
+    JpegDecoding() {
+        info.err = jpeg_std_error(&errors);
+        errors.error_exit = [](j_common_ptr info) {
+            std::longjmp(reinterpret_cast<JpegDecoding*>(info->client_data)->failed, 1);
+        };
+        // Warnings, such as a file cut short, would go to standard error.
+        errors.output_message = [](j_common_ptr) {};
+        info.client_data = this;
+        jpeg_create_decompress(&info);
+    }
+    ~JpegDecoding() { jpeg_destroy_decompress(&info); }
+    JpegDecoding(const JpegDecoding&) = delete;
+    JpegDecoding& operator=(const JpegDecoding&) = delete;
+
+    /// Between the calls to libjpeg nothing is made that longjmp would have to destroy.
+    void run(std::string_view bytes) {
+        jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        jpeg_read_header(&info, TRUE);
+        const bool isCmyk = info.num_components == 4;
+        info.out_color_space = isCmyk ? JCS_CMYK : JCS_EXT_RGBA;
+        jpeg_start_decompress(&info);
+        bitmap.emplace(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+        while (info.output_scanline < info.output_height) {
+            JSAMPROW row = bitmap->at(0, static_cast<int>(info.output_scanline));
+            jpeg_read_scanlines(&info, &row, 1);
+        }
+        jpeg_finish_decompress(&info);
+        if (isCmyk)
+            toRgba(*bitmap);
+    }
+
+    /// CMYK files come from Adobe's programs, which store the inks inverted.
+    static void toRgba(Bitmap& bitmap) {
+        for (std::size_t at = 0; at < bitmap.pixels.size(); at += 4) {
+            std::uint8_t* pixel = bitmap.pixels.data() + at;
+            const unsigned black = pixel[3];
+            for (int channel = 0; channel < 3; ++channel)
+                pixel[channel] = static_cast<std::uint8_t>(pixel[channel] * black / 255);
+            pixel[3] = 255;
+        }
+    }
+};
+
 std::optional<Bitmap> decodeJpeg(std::string_view bytes) {
-    static std::once_flag initialised;
-    std::call_once(initialised, IMG_Init, IMG_INIT_JPG);
     if (!isSaneJpeg(bytes))
         return std::nullopt;
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE, "JPG"), SDL_FreeSurface);
-    if (!surface)
+    const auto decoding = std::make_unique<JpegDecoding>();
+    if (setjmp(decoding->failed) != 0)
         return std::nullopt;
-    Bitmap bitmap(surface->w, surface->h);
-    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                          SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * 4) != 0)
-        return std::nullopt;
-    return bitmap;
+    decoding->run(bytes);
+    return std::move(decoding->bitmap);
 }
 
 } // namespace
@@ -90,8 +139,10 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
 }
 
 std::string Bitmap::encodePng() const {
-    png_image image{.version = PNG_IMAGE_VERSION, .width = static_cast<png_uint_32>(width),
-                    .height = static_cast<png_uint_32>(height), .format = PNG_FORMAT_RGBA};
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(width),
+                    .height = static_cast<png_uint_32>(height),
+                    .format = PNG_FORMAT_RGBA};
     png_alloc_size_t length = PNG_IMAGE_PNG_SIZE_MAX(image);
     std::string file(length, '\0');
     if (!png_image_write_to_memory(&image, file.data(), &length, 0, pixels.data(), 0, nullptr))

@@ -1,9 +1,9 @@
 #include "server/mail/Mailer.h"
 
+#include "engine/http/Curl.h"
 #include "engine/runtime/Files.h"
 #include "server/data/Secrets.h"
 
-#include <curl/curl.h>
 #include <fmt/chrono.h>
 
 #include <algorithm>
@@ -52,10 +52,11 @@ void Mailer::send(const Mail& mail) const {
 }
 
 void Mailer::sendBySmtp(const std::string& recipient, std::string_view message) const {
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> transfer(curl_easy_init(), curl_easy_cleanup);
+    const engine::http::Curl& curl = engine::http::Curl::get();
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> transfer(curl.easyInit(), curl.easyCleanup);
     const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> recipients(
-        curl_slist_append(nullptr, recipient.c_str()), curl_slist_free_all);
-    const auto set = [&](CURLoption option, auto value) { curl_easy_setopt(transfer.get(), option, value); };
+        curl.slistAppend(nullptr, recipient.c_str()), curl.slistFreeAll);
+    const auto set = [&](CURLoption option, auto value) { curl.easySetopt(transfer.get(), option, value); };
     set(CURLOPT_URL, _smtp.url.c_str());
     set(CURLOPT_PROTOCOLS_STR, "smtp,smtps");
     set(CURLOPT_MAIL_FROM, _smtp.from.c_str());
@@ -72,8 +73,8 @@ void Mailer::sendBySmtp(const std::string& recipient, std::string_view message) 
         set(CURLOPT_USERNAME, _smtp.user.c_str());
         set(CURLOPT_PASSWORD, _smtp.password.c_str());
     }
-    if (const CURLcode result = curl_easy_perform(transfer.get()); result != CURLE_OK)
-        throw std::runtime_error(fmt::format("cannot send mail: {}", curl_easy_strerror(result)));
+    if (const CURLcode result = curl.easyPerform(transfer.get()); result != CURLE_OK)
+        throw std::runtime_error(fmt::format("cannot send mail: {}", curl.easyStrerror(result)));
 }
 
 void Mailer::writeToOutbox(const std::string& recipient, std::string_view message) const {

@@ -1,4 +1,5 @@
 #include "engine/http/Client.h"
+#include "engine/http/OpeningDelay.h"
 #include "engine/runtime/Runtime.h"
 
 #include <gmock/gmock.h>
@@ -38,8 +39,9 @@ protected:
         _server.stop();
     }
 
-    void startRuntime(bool offline) {
-        _runtime.emplace(RuntimeOptions{.dataDir = TempDir(), .virtualClockStart = 0, .offline = offline});
+    void startRuntime(bool offline, std::optional<std::int64_t> virtualClockStart = 0) {
+        _runtime.emplace(
+            RuntimeOptions{.dataDir = TempDir(), .virtualClockStart = virtualClockStart, .offline = offline});
     }
 
     Call send(Request request) {
@@ -109,6 +111,22 @@ TEST_F(Http, AClosedRequestAndOneWithoutItsOwnerReportNothing) {
     frame();
     EXPECT_THAT(responses, SizeIs(1));
     EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(Http, RequestsSentWhileOpeningTheLibraryIsDelayedGoOutAfterwardsAndTheirClientNeedNotWait) {
+    // A virtual clock would wait for the requests before every frame.
+    startRuntime(false, std::nullopt);
+    std::optional<OpeningDelay> delay(std::in_place);
+    Client().send({.url = base + "/page"}, {}, {*this, [] { ADD_FAILURE(); }});
+    send({.url = base + "/page"});
+    frame();
+    delay.reset();
+    for (int i = 0; i < 1000 && responses.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        frame();
+    }
+    ASSERT_THAT(responses, SizeIs(1));
+    EXPECT_EQ(responses[0].body, "page");
 }
 
 TEST_F(Http, AHangingServerDoesNotStopTheVirtualClockForGood) {

@@ -4,6 +4,10 @@
 
 #include <pugixml.hpp>
 
+#include <cstdio>
+
+#include <jpeglib.h>
+
 using namespace engine;
 
 class AssetLoading : public Studio {
@@ -25,12 +29,69 @@ protected:
     std::string failure;
 };
 
+/// A JPEG file of `width` x 8 pixels whose samples, `components` a pixel, are `left` on the left half and `right` on
+/// the right. A CMYK file stores its inks inverted, as Adobe's programs do.
+std::string jpegFile(J_COLOR_SPACE space, int components, std::vector<int> left, std::vector<int> right) {
+    constexpr int WIDTH = 16;
+    constexpr int HEIGHT = 8;
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* file = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &file, &size);
+    info.image_width = WIDTH;
+    info.image_height = HEIGHT;
+    info.input_components = components;
+    info.in_color_space = space;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 100, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row;
+    for (int x = 0; x < WIDTH; ++x)
+        for (const int sample : x < WIDTH / 2 ? left : right)
+            row.push_back(static_cast<JSAMPLE>(sample));
+    for (JSAMPROW rows = row.data(); info.next_scanline < HEIGHT;)
+        jpeg_write_scanlines(&info, &rows, 1);
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::string bytes(reinterpret_cast<const char*>(file), size);
+    std::free(file);
+    return bytes;
+}
+
+TEST_F(AssetLoading, DecodesColourGreyAndCmykJpegFilesToOpaquePixels) {
+    struct Case {
+        std::string file;
+        Color left, right;
+    };
+    for (const Case& example : {
+             Case{jpegFile(JCS_RGB, 3, {255, 0, 0}, {0, 0, 255}), 0xFF0000, 0x0000FF},
+             Case{jpegFile(JCS_GRAYSCALE, 1, {0x40}, {0xC0}), 0x404040, 0xC0C0C0},
+             Case{jpegFile(JCS_CMYK, 4, {255, 0, 255, 255}, {255, 255, 255, 128}), 0xFF00FF, 0x808080},
+         }) {
+        const std::optional<Bitmap> bitmap = Bitmap::decode(example.file);
+        ASSERT_TRUE(bitmap);
+        EXPECT_EQ(bitmap->width, 16);
+        EXPECT_EQ(bitmap->height, 8);
+        EXPECT_THAT(Studio::colorAt(*bitmap, 2, 4), IsAbout(example.left));
+        EXPECT_THAT(Studio::colorAt(*bitmap, 13, 4), IsAbout(example.right));
+        EXPECT_EQ(bitmap->at(13, 4)[3], 255);
+    }
+    // A second frame header in place of the Huffman tables makes libjpeg give up half way.
+    std::string damaged = jpegFile(JCS_RGB, 3, {255, 0, 0}, {0, 0, 255});
+    damaged[damaged.find("\xFF\xC4") + 1] = '\xC9';
+    EXPECT_FALSE(Bitmap::decode(damaged));
+}
+
 TEST_F(AssetLoading, KeepsRegionsAndDocumentsByNameAndPremultipliesPictures) {
     Bitmap sheet = painted(20, 10, [](int, int) { return 0xFF0000; });
     for (int y = 0; y < 10; ++y)
         for (int x = 10; x < 20; ++x)
             sheet.at(x, y)[3] = 128;
-    load({write("sheet.xml", R"(<Atlas image="sheet.png"><Region name="half.png" x="10" y="0" width="10" height="8"/></Atlas>)"),
+    load({write("sheet.xml",
+                R"(<Atlas image="sheet.png"><Region name="half.png" x="10" y="0" width="10" height="8"/></Atlas>)"),
           write("sheet.png", sheet.encodePng()), write("config.xml", "<config/>"), "assets/gfx/LDPI/login.atf"});
 
     EXPECT_EQ(progress, (std::vector{0.25, 0.5, 0.75, 1.0}));
@@ -44,9 +105,10 @@ TEST_F(AssetLoading, KeepsRegionsAndDocumentsByNameAndPremultipliesPictures) {
 TEST_F(AssetLoading, ADamagedFileFailsByNameAndProgressNeverEnds) {
     const std::string png = painted(50, 50, [](int x, int y) { return x * y * 977; }).encodePng();
     const std::string atf = *readFile(runtime.directories().application / "assets/gfx/LDPI/login.atf");
-    for (const std::string& file : {write("cut.png", png.substr(0, png.size() / 2)), write("cut.atf", atf.substr(0, 500)),
-                                    write("huge.atf", "QTX1\xFF\xFF\xFF\x7F\xFF\xFF\xFF\x7F"), write("cut.jpg", "\xFF\xD8\xFF\xC0"),
-                                    write("cut.xml", "<config><param"), write("lonely.xml", "<Atlas/>"), std::string("missing.png")}) {
+    for (const std::string& file :
+         {write("cut.png", png.substr(0, png.size() / 2)), write("cut.atf", atf.substr(0, 500)),
+          write("huge.atf", "QTX1\xFF\xFF\xFF\x7F\xFF\xFF\xFF\x7F"), write("cut.jpg", "\xFF\xD8\xFF\xC0"),
+          write("cut.xml", "<config><param"), write("lonely.xml", "<Atlas/>"), std::string("missing.png")}) {
         load({file, write("good.png", png)});
         EXPECT_THAT(failure, testing::HasSubstr(file));
         EXPECT_THAT(progress, testing::Each(testing::Lt(1)));
