@@ -8,6 +8,8 @@ namespace support {
 namespace {
 
 constexpr int MOST_TRIES_TO_LEAVE = 150;
+/// The editor's typing limit of a name.
+constexpr int LONGEST_NAME = 22;
 
 void logInAsCorrector(Player& player) {
     player.tapTexture("fbIconBig.png");
@@ -80,12 +82,19 @@ void findWayToTitle(Player& player) {
         // Something may lie over that way out, so every fifth try is the key.
         if (way != waysOut.end() && attempt % 5 != 4 && !view.find(*way).shown.isEmpty())
             player.tapAt(view.find(*way).shown.center());
+        // The outfits' dialog leaves the back key to the editor, which keeps a refused name: a tap beside it closes it.
+        else if (view.has(ofClass("PremiumClothesDialog")) && attempt % 2 == 0)
+            player.tapAt({view.stage.width / 2, 1});
         else if (view.screen == "ProfilePicEditorScene" && attempt % 3 == 0 && view.has(ofClass("TextInput")))
             player.tapAt(view.find(ofClass("TextInput")).box.center());
         else
             player.key("escape");
-        if (player.isRunning() && player.screen() == "ProfilePicEditorScene" && player.sees(withName("caret")))
+        // The editor keeps a refused name, and a full field takes no more letters, so the name is typed anew.
+        if (player.isRunning() && player.screen() == "ProfilePicEditorScene" && player.sees(withName("caret"))) {
+            for (int letter = 0; letter < LONGEST_NAME; ++letter)
+                player.key("backspace");
             player.type("Anna");
+        }
         if (player.isRunning())
             player.wait(1);
     }
