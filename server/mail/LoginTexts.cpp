@@ -5,7 +5,7 @@ namespace server {
 namespace {
 
 constexpr LoginTexts CZECH{
-    .subject = "Quorvane: potvrzeni e-mailu",
+    .subject = "Quorvane: potvrzení e-mailu",
     .invitation = "Otevřete tento odkaz a pak se ve hře přihlaste znovu:",
     .warning = "Odkaz platí hodinu a jen jednou. Pokud se právě nepřihlašujete vy, neotvírejte ho.",
     .confirmed = "Adresa je potvrzená. Vraťte se do hry a přihlaste se znovu.",

@@ -5,6 +5,7 @@
 #include "server/data/Secrets.h"
 
 #include <fmt/chrono.h>
+#include <openssl/evp.h>
 
 #include <algorithm>
 #include <chrono>
@@ -18,11 +19,21 @@ namespace fs = std::filesystem;
 
 constexpr long SMTP_TIMEOUT_SECONDS = 10;
 
+/// Mail headers are ASCII, so a text beyond it travels as an encoded word.
+std::string headerText(const std::string& text) {
+    if (std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+        return text;
+    std::string encoded(4 * ((text.size() + 2) / 3), '\0');
+    EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()),
+                    reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    return "=?UTF-8?B?" + encoded + "?=";
+}
+
 std::string compose(const Mail& mail, const std::string& from) {
     return fmt::format("Date: {:%a, %d %b %Y %H:%M:%S} +0000\nFrom: Quorvane <{}>\nTo: {}\nSubject: {}\n"
                        "MIME-Version: 1.0\nContent-Type: text/plain; charset=utf-8\n"
                        "Content-Transfer-Encoding: 8bit\n\n{}",
-                       fmt::gmtime(std::time(nullptr)), from, mail.to, mail.subject, mail.body);
+                       fmt::gmtime(std::time(nullptr)), from, mail.to, headerText(mail.subject), mail.body);
 }
 
 std::size_t readMessage(char* buffer, std::size_t size, std::size_t count, void* remainder) {

@@ -1,6 +1,8 @@
 #include "engine/runtime/Files.h"
 #include "tests/server/ServerTest.h"
 
+#include <algorithm>
+
 namespace server::test {
 
 using testing::HasSubstr;
@@ -17,6 +19,9 @@ protected:
         const std::filesystem::path file = *std::filesystem::directory_iterator(options.dataDir / "outbox");
         const std::string mail = engine::readFile(file).value();
         std::filesystem::remove(file);
+        const std::string headers = mail.substr(0, mail.find("\n\n"));
+        EXPECT_TRUE(std::ranges::all_of(headers, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+            << headers;
         const std::size_t start = mail.find(companion->url()) + companion->url().size();
         return mail.substr(start, mail.find('\n', start) - start);
     }
