@@ -64,6 +64,8 @@ void addMipmaps(SDL_Renderer* renderer, SDL_Texture* texture) {
     SDL_GL_UnbindTexture(texture);
 }
 
+constexpr int STALE_ERRORS_CLEARED = 16;
+
 /// Gives a texture that holds no pixels yet the storage of all its levels at once. Without it the driver makes that
 /// storage when the mipmaps are made, and copies the picture into it while the old storage still exists.
 bool reserveMipmaps(SDL_Renderer* renderer, SDL_Texture* texture, Size size) {
@@ -73,7 +75,8 @@ bool reserveMipmaps(SDL_Renderer* renderer, SDL_Texture* texture, Size size) {
     const auto error = glFunction<decltype(&glGetError)>("glGetError");
     if (!reserve || !error || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0)
         return false;
-    while (error() != GL_NO_ERROR) {
+    // Earlier errors are cleared first; a lost context could report them without end.
+    for (int stale = 0; stale < STALE_ERRORS_CLEARED && error() != GL_NO_ERROR; ++stale) {
     }
     reserve(GL_TEXTURE_2D, MIPMAP_LEVELS + 1, GL_RGBA8, size.width, size.height);
     const bool reserved = error() == GL_NO_ERROR;
