@@ -32,8 +32,8 @@ AssetFile AssetFile::read(const std::filesystem::path& path) {
         file.problem = "it cannot be read";
     } else if (path.extension() == ".xml" || path.extension() == ".fnt") {
         parseXml(*bytes, file);
-    } else if (const auto decoded = Bitmap::decode(*bytes)) {
-        file.picture = Texture::fromBitmap(CompressedBitmap(*decoded), file.name());
+    } else if (auto decoded = CompressedBitmap::decode(*bytes)) {
+        file.picture = Texture::fromBitmap(std::move(*decoded), file.name());
     } else {
         file.problem = "it is no picture";
     }

@@ -1,6 +1,7 @@
 #include "engine/assets/AssetManager.h"
 
 #include "engine/assets/AssetFile.h"
+#include "engine/render/TexturePage.h"
 #include "engine/runtime/Files.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/text/BitmapFont.h"
@@ -27,8 +28,10 @@ struct AssetManager::Batch {
 AssetManager::AssetManager() = default;
 AssetManager::~AssetManager() = default;
 
-void AssetManager::load(std::vector<std::string> files, Callback<double> progress, Callback<const std::string&> failed) {
-    const auto batch = std::make_shared<Batch>(Batch{std::vector<AssetFile>(files.size()), std::move(progress), std::move(failed)});
+void AssetManager::load(std::vector<std::string> files, Callback<double> progress,
+                        Callback<const std::string&> failed) {
+    const auto batch =
+        std::make_shared<Batch>(Batch{std::vector<AssetFile>(files.size()), std::move(progress), std::move(failed)});
     for (std::size_t i = 0; i < files.size(); ++i) {
         const Callback<const AssetFile&> arrived(*this, [this, batch, i](const AssetFile& file) {
             batch->files[i] = file;
@@ -52,7 +55,8 @@ Texture AssetManager::texture(const std::string& name) const {
 
 std::vector<std::string> AssetManager::textureNames(const std::string& prefix) const {
     std::vector<std::string> names;
-    for (auto entry = _textures.lower_bound(prefix); entry != _textures.end() && entry->first.starts_with(prefix); ++entry)
+    for (auto entry = _textures.lower_bound(prefix); entry != _textures.end() && entry->first.starts_with(prefix);
+         ++entry)
         names.push_back(entry->first);
     return names;
 }
@@ -101,7 +105,9 @@ void AssetManager::add(const Batch& batch, const AssetFile& file) {
         for (const pugi::xml_node region : atlas.children("Region")) {
             const auto number = [&](const char* name) { return region.attribute(name).as_double(); };
             const std::string name = region.attribute("name").value();
-            _textures[name] = sheet.subTexture({number("x"), number("y"), number("width"), number("height")}, name);
+            const Rect area{number("x"), number("y"), number("width"), number("height")};
+            sheet.page()->addRegion(area);
+            _textures[name] = sheet.subTexture(area, name);
         }
     } else {
         _documents[file.name()] = file.document;

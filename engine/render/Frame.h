@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Geometry.h"
+#include "engine/render/RegionCache.h"
 
 #include <array>
 #include <memory>
@@ -47,6 +48,8 @@ public:
     Size size() const { return _size; }
     Color background() const { return _background; }
     std::span<const Batch> batches() const { return {_batches.data(), _batchCount}; }
+    /// Where the frames drawn into this one take the regions of sheets from. It lives as long as the frame.
+    RegionCache& regions() { return _regions; }
 
 private:
     Batch& openBatch(const std::shared_ptr<TexturePage>& page);
@@ -56,6 +59,7 @@ private:
     Color _background = 0;
     std::vector<Batch> _batches;
     std::size_t _batchCount = 0;
+    RegionCache _regions;
 };
 
 } // namespace engine

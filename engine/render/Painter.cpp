@@ -5,6 +5,7 @@
 #include "engine/render/TexturePage.h"
 
 #include <cmath>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -59,7 +60,8 @@ void clipTo(Polygon& polygon, const Rect& box, const Rect& clip) {
 std::array<std::uint8_t, 4> vertexColor(const DrawState& state, Color color) {
     const double alpha = state.blendMode == BlendMode::Opaque ? 1 : std::clamp(state.alpha, 0.0, 1.0);
     const auto scaled = [alpha](Color channel) { return static_cast<std::uint8_t>((channel & 0xFF) * alpha + 0.5); };
-    return {scaled(color >> 16), scaled(color >> 8), scaled(color), scaled(state.blendMode == BlendMode::Add ? 0 : 255)};
+    return {scaled(color >> 16), scaled(color >> 8), scaled(color),
+            scaled(state.blendMode == BlendMode::Add ? 0 : 255)};
 }
 
 Rect textureCoordinates(const TexturePage* page, const Texture& texture, const Rect& source) {
@@ -132,25 +134,30 @@ void Painter::replay(const DrawState& state, const Recording& recording) {
 }
 
 void Painter::keep(const DrawState& state, const Texture& texture, const Rect& source, const Rect& area, Color color) {
-    _recording->strokes.push_back({state.transform, state.alpha, state.blendMode,
-                                   state.filter ? std::optional(*state.filter) : std::nullopt,
-                                   _clips.empty() ? std::nullopt : std::optional(_clips.back()), texture, source, area, color});
+    _recording->strokes.push_back(
+        {state.transform, state.alpha, state.blendMode, state.filter ? std::optional(*state.filter) : std::nullopt,
+         _clips.empty() ? std::nullopt : std::optional(_clips.back()), texture, source, area, color});
 }
 
-void Painter::addQuad(const DrawState& state, const Texture& texture, const Rect& source, const Rect& area, Color color) {
+void Painter::addQuad(const DrawState& state, const Texture& texture, const Rect& source, const Rect& area,
+                      Color color) {
     const Rect box = state.transform.apply(area);
     const Rect shown = box.intersection(_clips.back());
     if (shown.isEmpty() || !std::isfinite(box.right() + box.bottom()))
         return;
 
-    Frame::Batch& batch = _frame->batchFor(texture.page(), shown);
-    batch.isMinified = batch.isMinified || isMinified(state.transform, source, area);
+    const bool minified = texture && isMinified(state.transform, source, area);
+    const std::optional<Texture> placed = texture ? _frame->regions().place(texture, minified) : std::nullopt;
+    const Texture& drawn = placed ? *placed : texture;
+    Frame::Batch& batch = _frame->batchFor(drawn.page(), shown);
+    batch.isMinified = batch.isMinified || minified;
 
-    const Rect uv = textureCoordinates(batch.page.get(), texture, source);
+    const Rect uv = textureCoordinates(batch.page.get(), drawn, source);
     const auto rgba = vertexColor(state, color);
     const auto corner = [&](double x, double y, double u, double v) {
         const Point at = state.transform.apply(Point{x, y});
-        return Vertex{static_cast<float>(at.x), static_cast<float>(at.y), rgba, static_cast<float>(u), static_cast<float>(v)};
+        return Vertex{static_cast<float>(at.x), static_cast<float>(at.y), rgba, static_cast<float>(u),
+                      static_cast<float>(v)};
     };
     Polygon polygon;
     polygon.add(corner(area.x, area.y, uv.x, uv.y));

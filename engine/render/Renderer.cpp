@@ -65,6 +65,7 @@ void addMipmaps(SDL_Renderer* renderer, SDL_Texture* texture) {
 }
 
 constexpr int STALE_ERRORS_CLEARED = 16;
+constexpr std::uint64_t IDLE_SHEET_FRAMES = 120;
 
 /// Gives a texture that holds no pixels yet the storage of all its levels at once. Without it the driver makes that
 /// storage when the mipmaps are made, and copies the picture into it while the old storage still exists.
@@ -146,35 +147,39 @@ Renderer::GpuTexture Renderer::createTexture(Size size, int access) {
 
 Renderer::GpuPage& Renderer::upToDate(const std::shared_ptr<TexturePage>& page, bool needsMipmaps) {
     GpuPage& onGpu = _pages[page];
-    if (onGpu.texture) {
-        if (!needsMipmaps || onGpu.hasMipmaps) {
-            for (const TexturePage::Patch& patch : page->takePatches())
-                send(onGpu.texture.get(), patch.x, patch.y, patch.pixels);
-            return onGpu;
-        }
-        if (!_canReserveMipmaps) {
-            addMipmaps(_renderer.get(), onGpu.texture.get());
+    onGpu.lastDrawn = _frames;
+    if (onGpu.texture && needsMipmaps && !onGpu.hasMipmaps) {
+        if (_canReserveMipmaps) {
+            // Sent again from the source into storage with room for the mipmaps; the old storage goes first.
+            onGpu.texture.reset();
+            letGoOfDeletedTextures();
+        } else {
             onGpu.hasMipmaps = true;
-            return onGpu;
+            onGpu.mipmapsAreStale = true;
         }
-        // Sent again from the source into storage with room for the mipmaps; the old storage goes first.
-        onGpu.texture.reset();
-        letGoOfDeletedTextures();
     }
 
-    onGpu.texture = createTexture(page->sizeOnGpu(), SDL_TEXTUREACCESS_STATIC);
-    if (needsMipmaps)
-        _canReserveMipmaps = reserveMipmaps(_renderer.get(), onGpu.texture.get(), page->sizeOnGpu());
-    for (int top = 0; top < page->size().height;) {
-        const Bitmap rows = page->takeRows(*this, top);
-        send(onGpu.texture.get(), 0, top, rows);
-        top += rows.height;
-        if (top == page->size().height)
-            send(onGpu.texture.get(), 0, top, footerFor(rows));
+    if (!onGpu.texture) {
+        onGpu.texture = createTexture(page->sizeOnGpu(), SDL_TEXTUREACCESS_STATIC);
+        if (needsMipmaps)
+            _canReserveMipmaps = reserveMipmaps(_renderer.get(), onGpu.texture.get(), page->sizeOnGpu());
+        for (int top = 0; top < page->size().height;) {
+            const Bitmap rows = page->takeRows(*this, top);
+            send(onGpu.texture.get(), 0, top, rows);
+            top += rows.height;
+            if (top == page->size().height)
+                send(onGpu.texture.get(), 0, top, footerFor(rows));
+        }
+        onGpu.hasMipmaps = needsMipmaps;
+        onGpu.mipmapsAreStale = needsMipmaps;
     }
-    if (needsMipmaps) {
+    for (const TexturePage::Patch& patch : page->takePatches()) {
+        send(onGpu.texture.get(), patch.x, patch.y, patch.pixels);
+        onGpu.mipmapsAreStale = onGpu.hasMipmaps;
+    }
+    if (onGpu.mipmapsAreStale) {
         addMipmaps(_renderer.get(), onGpu.texture.get());
-        onGpu.hasMipmaps = true;
+        onGpu.mipmapsAreStale = false;
     }
     return onGpu;
 }
@@ -193,11 +198,16 @@ void Renderer::letGoOfDeletedTextures() {
 }
 
 void Renderer::preparePages(const Frame& frame) {
-    std::erase_if(_pages, [](const auto& entry) { return entry.first.expired(); });
-    // Mipmaps take a third more memory, so only the pages that need them get them; patches would outdate them. The
-    // pages that need them come first, so that no page is sent twice in a frame.
+    ++_frames;
+    // A sheet can be sent again from main memory, so its copy on the GPU goes once it has not been drawn for a while.
+    std::erase_if(_pages, [this](const auto& entry) {
+        const auto page = entry.first.lock();
+        return !page || (page->pixels() && _frames - entry.second.lastDrawn > IDLE_SHEET_FRAMES);
+    });
+    // Mipmaps take a third more memory, so only the pages that need them get them. Patches would outdate them, unless
+    // the page has them made anew. The pages that need them come first, so that no page is sent twice in a frame.
     for (const Frame::Batch& batch : frame.batches())
-        if (batch.page && batch.isMinified && !batch.page->hasBeenPatched())
+        if (batch.page && batch.isMinified && (!batch.page->hasBeenPatched() || batch.page->remakesMipmaps()))
             upToDate(batch.page, true);
     for (const Frame::Batch& batch : frame.batches())
         if (batch.page)

@@ -45,6 +45,9 @@ private:
         /// None only while a page is being sent anew.
         GpuTexture texture;
         bool hasMipmaps = false;
+        /// Whether level 0 has changed since the mipmaps were made from it.
+        bool mipmapsAreStale = false;
+        std::uint64_t lastDrawn = 0;
     };
 
     GpuTexture createTexture(Size size, int access);
@@ -59,6 +62,8 @@ private:
     std::map<std::weak_ptr<TexturePage>, GpuPage, std::owner_less<>> _pages;
     /// Until the driver has once refused to, a page that gains mipmaps is sent again rather than enlarged in place.
     bool _canReserveMipmaps = true;
+    /// Counts the frames prepared.
+    std::uint64_t _frames = 0;
 };
 
 } // namespace engine

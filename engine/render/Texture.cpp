@@ -15,7 +15,8 @@ Texture Texture::fromBitmap(Bitmap bitmap, std::string name) {
 
 Texture Texture::fromBitmap(CompressedBitmap bitmap, std::string name) {
     const Size size = bitmap.size();
-    return wholePage(size, [bitmap = std::move(bitmap)](Renderer&, int top) { return bitmap.bandAt(top); }, std::move(name));
+    return {std::make_shared<TexturePage>(std::make_shared<const CompressedBitmap>(std::move(bitmap))),
+            {0, 0, 1.0 * size.width, 1.0 * size.height}, std::move(name)};
 }
 
 Texture Texture::wholePage(Size size, PixelSource source, std::string name) {

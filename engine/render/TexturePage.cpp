@@ -1,16 +1,63 @@
 #include "engine/render/TexturePage.h"
 
+#include "engine/render/CompressedBitmap.h"
 #include "engine/render/Renderer.h"
 
+#include <atomic>
 #include <cmath>
 #include <utility>
 
 namespace engine {
+namespace {
+
+std::uint64_t nextSerial() {
+    static std::atomic<std::uint64_t> count;
+    return ++count;
+}
+
+std::uint64_t cornerKey(double x, double y) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(std::lround(x))) << 32 |
+           static_cast<std::uint32_t>(std::lround(y));
+}
+
+bool holds(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+           inner.bottom() <= outer.bottom();
+}
+
+} // namespace
+
+TexturePage::TexturePage(Size size, PixelSource source)
+    : _size(size), _source(std::move(source)), _serial(nextSerial()) {}
+
+TexturePage::TexturePage(std::shared_ptr<const CompressedBitmap> pixels)
+    : _size(pixels->size()), _source([pixels](Renderer&, int top) { return pixels->bandAt(top); }),
+      _pixels(std::move(pixels)), _serial(nextSerial()) {}
 
 void TexturePage::patch(Patch patch) {
     _hasBeenPatched = true;
     if (_hasBeenTaken)
         _patches.push_back(std::move(patch));
+}
+
+void TexturePage::setPatchMaker(PatchMaker maker) {
+    _hasBeenPatched = true;
+    _patchMaker = std::move(maker);
+}
+
+void TexturePage::addRegion(const Rect& region) {
+    if (!region.isEmpty() && holds({0, 0, 1.0 * _size.width, 1.0 * _size.height}, region))
+        _regions[cornerKey(region.x, region.y)] = region;
+}
+
+std::optional<Rect> TexturePage::regionHolding(const Rect& area) const {
+    if (const auto found = _regions.find(cornerKey(area.x, area.y));
+        found != _regions.end() && holds(found->second, area))
+        return found->second;
+    for (const auto& [corner, region] : _regions)
+        if (holds(region, area))
+            return region;
+    return std::nullopt;
 }
 
 const Texture& TexturePage::filtered(const Rect& region, const ColorMatrix& filter) {
@@ -21,7 +68,13 @@ const Texture& TexturePage::filtered(const Rect& region, const ColorMatrix& filt
     const Size size{static_cast<int>(std::ceil(region.width)), static_cast<int>(std::ceil(region.height))};
     const auto source = [origin = weak_from_this(), region, filter, size](Renderer& renderer, int) {
         const auto page = origin.lock();
-        Bitmap pixels = page ? renderer.readBack(page, {region.x, region.y}, size) : Bitmap(size.width, size.height);
+        Bitmap pixels;
+        const Rect whole{std::floor(region.x), std::floor(region.y), 1.0 * size.width, 1.0 * size.height};
+        // A sheet's pixels are at hand; reading them back would send the whole sheet to the GPU.
+        if (page && page->pixels() && holds({0, 0, 1.0 * page->size().width, 1.0 * page->size().height}, whole))
+            pixels = std::move(page->pixels()->cut({&whole, 1}).front());
+        else
+            pixels = page ? renderer.readBack(page, {region.x, region.y}, size) : Bitmap(size.width, size.height);
         pixels.applyFilter(filter);
         return pixels;
     };
@@ -36,7 +89,11 @@ Bitmap TexturePage::takeRows(Renderer& renderer, int top) {
 }
 
 std::vector<TexturePage::Patch> TexturePage::takePatches() {
-    return std::exchange(_patches, {});
+    std::vector<Patch> patches = std::exchange(_patches, {});
+    if (_patchMaker)
+        for (Patch& made : _patchMaker())
+            patches.push_back(std::move(made));
+    return patches;
 }
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/text/BitmapFont.h"
 
+#include "engine/render/TexturePage.h"
+
 #include <pugixml.hpp>
 
 #include <stdexcept>
@@ -12,8 +14,8 @@ constexpr std::uint32_t SUBSTITUTE = U'?';
 } // namespace
 
 BitmapFont::BitmapFont(const pugi::xml_node& description)
-    : _face(description.attribute("face").value()), _size(description.attribute("size").as_double()), _lineHeight(description.attribute("lineHeight").as_double()),
-      _base(description.attribute("base").as_double()) {
+    : _face(description.attribute("face").value()), _size(description.attribute("size").as_double()),
+      _lineHeight(description.attribute("lineHeight").as_double()), _base(description.attribute("base").as_double()) {
     if (!(_size > 0 && _lineHeight > 0))
         throw std::runtime_error("the font declares no size");
 
@@ -25,7 +27,15 @@ BitmapFont::BitmapFont(const pugi::xml_node& description)
     }
     _glyphs.try_emplace(SUBSTITUTE);
     for (const pugi::xml_node node : description.children("Kerning"))
-        _kerning[{node.attribute("first").as_uint(), node.attribute("second").as_uint()}] = node.attribute("amount").as_double();
+        _kerning[{node.attribute("first").as_uint(), node.attribute("second").as_uint()}] =
+            node.attribute("amount").as_double();
+}
+
+void BitmapFont::setPage(Texture page) {
+    _page = std::move(page);
+    for (const auto& [code, glyph] : _glyphs)
+        if (!glyph.region.isEmpty())
+            _page.page()->addRegion(glyph.region.inflated(1));
 }
 
 std::vector<ShapedGlyph> BitmapFont::shape(std::u32string_view text, bool /*bold*/) const {

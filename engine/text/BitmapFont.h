@@ -19,7 +19,7 @@ public:
 
     const std::string& face() const { return _face; }
     /// Call before anything is drawn.
-    void setPage(Texture page) { _page = std::move(page); }
+    void setPage(Texture page);
 
     double lineHeight() const override { return _lineHeight / _size; }
     double ascent() const override { return _base / _size; }

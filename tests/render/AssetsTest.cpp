@@ -1,4 +1,5 @@
 #include "engine/display/Image.h"
+#include "engine/render/CompressedBitmap.h"
 #include "engine/runtime/Files.h"
 #include "tests/render/Studio.h"
 
@@ -7,6 +8,8 @@
 #include <cstdio>
 
 #include <jpeglib.h>
+#include <png.h>
+#include <zstd.h>
 
 using namespace engine;
 
@@ -83,6 +86,45 @@ TEST_F(AssetLoading, DecodesColourGreyAndCmykJpegFilesToOpaquePixels) {
     std::string damaged = jpegFile(JCS_RGB, 3, {255, 0, 0}, {0, 0, 255});
     damaged[damaged.find("\xFF\xC4") + 1] = '\xC9';
     EXPECT_FALSE(Bitmap::decode(damaged));
+}
+
+/// A PNG file in one of libpng's formats, of pixels with every kind of colour and alpha.
+std::string pngFile(png_uint_32 format) {
+    png_image image{.version = PNG_IMAGE_VERSION, .width = 300, .height = 90, .format = format};
+    if (format & PNG_FORMAT_FLAG_COLORMAP)
+        image.colormap_entries = 256;
+    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    std::vector<std::uint8_t> colours(PNG_IMAGE_COLORMAP_SIZE(image));
+    for (auto* samples : {&pixels, &colours})
+        for (std::size_t i = 0; i < samples->size(); ++i)
+            (*samples)[i] = static_cast<std::uint8_t>(i * 131 % 255);
+    png_alloc_size_t length = 0;
+    png_image_write_get_memory_size(image, length, 0, pixels.data(), 0, colours.data());
+    std::string file(length, '\0');
+    png_image_write_to_memory(&image, file.data(), &length, 0, pixels.data(), 0, colours.data());
+    file.resize(length);
+    return file;
+}
+
+TEST_F(AssetLoading, PicturesPackedWhileTheyAreReadHoldWhatAWholeReadingGives) {
+    const std::string atf = *readFile(runtime.directories().application / "assets/gfx/LDPI/login.atf");
+    Bitmap tiny(2, 2);
+    std::string longer(ZSTD_compressBound(64), '\0');
+    longer.resize(ZSTD_compress(longer.data(), longer.size(), std::string(64, '\x55').data(), 64, 1));
+    const std::string tooManyPixels = std::string("QTX1\x02\0\0\0\x02\0\0\0", 12) + longer;
+    for (const std::string& file :
+         {pngFile(PNG_FORMAT_RGBA), pngFile(PNG_FORMAT_RGB), pngFile(PNG_FORMAT_GRAY), pngFile(PNG_FORMAT_GA),
+          pngFile(PNG_FORMAT_LINEAR_RGB_ALPHA), pngFile(PNG_FORMAT_RGBA_COLORMAP), atf, atf.substr(0, atf.size() - 3),
+          tooManyPixels, jpegFile(JCS_RGB, 3, {255, 0, 0}, {0, 0, 255})}) {
+        const std::optional<Bitmap> whole = Bitmap::decode(file);
+        const std::optional<CompressedBitmap> packed = CompressedBitmap::decode(file);
+        ASSERT_EQ(packed.has_value(), whole.has_value()) << file.size();
+        ASSERT_FALSE(file.empty());
+        if (!whole)
+            continue;
+        const Rect all{0, 0, 1.0 * whole->width, 1.0 * whole->height};
+        EXPECT_EQ(packed->cut({&all, 1}).front().pixels, whole->pixels) << file.size();
+    }
 }
 
 TEST_F(AssetLoading, KeepsRegionsAndDocumentsByNameAndPremultipliesPictures) {

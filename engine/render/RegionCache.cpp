@@ -1,0 +1,174 @@
+#include "engine/render/RegionCache.h"
+
+#include "engine/render/CompressedBitmap.h"
+#include "engine/render/TexturePage.h"
+
+#include <cmath>
+#include <optional>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#define STBRP_STATIC
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
+#pragma GCC diagnostic pop
+
+namespace engine {
+namespace {
+
+/// A page that is sent anew starts transparent, this many rows at a time, and gets its regions as patches.
+constexpr int CLEAR_ROWS = 64;
+
+} // namespace
+
+/// A page of the cache, and what lies where on it.
+struct RegionCache::Shelf {
+    struct Block {
+        std::shared_ptr<const CompressedBitmap> sheet;
+        Rect from;
+        int x;
+        int y;
+    };
+    struct Content {
+        std::vector<Block> blocks;
+        /// The blocks before this one are on the GPU.
+        std::size_t sent = 0;
+    };
+
+    Shelf(Size size, bool minified, bool isOwn)
+        : minified(minified), isOwn(isOwn), content(std::make_shared<Content>()), nodes(size.width) {
+        page = std::make_shared<TexturePage>(size, [content = content, size](Renderer&, int top) {
+            if (top == 0)
+                content->sent = 0;
+            return Bitmap(size.width, std::min(CLEAR_ROWS, size.height - top));
+        });
+        page->setPatchMaker([content = content] { return patchesFor(*content); });
+        if (minified)
+            page->setRemakesMipmaps();
+        stbrp_init_target(&packer, size.width, size.height, nodes.data(), static_cast<int>(nodes.size()));
+    }
+
+    std::optional<Point> fit(Size block) {
+        stbrp_rect rectangle{};
+        rectangle.w = block.width;
+        rectangle.h = block.height;
+        if (!stbrp_pack_rects(&packer, &rectangle, 1))
+            return std::nullopt;
+        return Point{1.0 * rectangle.x, 1.0 * rectangle.y};
+    }
+
+    /// The blocks not yet sent, copied out of their sheets.
+    static std::vector<TexturePage::Patch> patchesFor(Content& content) {
+        std::map<const CompressedBitmap*, std::vector<const Block*>> bySheet;
+        for (std::size_t i = content.sent; i < content.blocks.size(); ++i)
+            bySheet[content.blocks[i].sheet.get()].push_back(&content.blocks[i]);
+        content.sent = content.blocks.size();
+
+        std::vector<TexturePage::Patch> patches;
+        for (const auto& [sheet, blocks] : bySheet) {
+            std::vector<Rect> areas;
+            for (const Block* block : blocks)
+                areas.push_back(block->from);
+            std::vector<Bitmap> pieces = sheet->cut(areas);
+            for (std::size_t i = 0; i < blocks.size(); ++i)
+                patches.push_back({blocks[i]->x, blocks[i]->y, std::move(pieces[i])});
+        }
+        return patches;
+    }
+
+    std::size_t bytes() const { return 4UL * page->size().width * page->size().height; }
+
+    bool minified;
+    bool isOwn;
+    std::uint64_t lastDrawn = 0;
+    std::shared_ptr<Content> content;
+    std::shared_ptr<TexturePage> page;
+    stbrp_context packer{};
+    std::vector<stbrp_node> nodes;
+};
+
+RegionCache::RegionCache() = default;
+RegionCache::~RegionCache() = default;
+
+void RegionCache::startFrame() {
+    ++_frame;
+}
+
+std::optional<Texture> RegionCache::place(const Texture& texture, bool minified) {
+    const std::shared_ptr<TexturePage>& sheet = texture.page();
+    if (!sheet || !sheet->pixels())
+        return std::nullopt;
+    const std::optional<Rect> region = sheet->regionHolding(texture.region());
+    if (!region)
+        return std::nullopt;
+    // A region on a page with mipmaps looks the same there at any size that does not need them.
+    auto placed = _placements.find({sheet->serial(), region->x, region->y, true});
+    if (placed == _placements.end() && !minified)
+        placed = _placements.find({sheet->serial(), region->x, region->y, false});
+    if (placed == _placements.end())
+        placed = _placements
+                     .emplace(std::make_tuple(sheet->serial(), region->x, region->y, minified),
+                              placeRegion(*sheet, *region, minified))
+                     .first;
+    const Placement& placement = placed->second;
+    placement.shelf->lastDrawn = _frame;
+    const Rect& area = texture.region();
+    return Texture(placement.shelf->page,
+                   {area.x + placement.shift.x, area.y + placement.shift.y, area.width, area.height}, {});
+}
+
+std::vector<std::shared_ptr<TexturePage>> RegionCache::pages() const {
+    std::vector<std::shared_ptr<TexturePage>> pages;
+    for (const auto& shelf : _shelves)
+        pages.push_back(shelf->page);
+    return pages;
+}
+
+RegionCache::Placement RegionCache::placeRegion(const TexturePage& sheet, const Rect& region, bool minified) {
+    const int margin = minified ? MIPMAP_MARGIN : MARGIN;
+    const double grid = minified ? MIPMAP_MARGIN : 1;
+    const auto below = [&](double position) { return std::max(0.0, std::floor((position - margin) / grid) * grid); };
+    const auto above = [&](double position, int end) {
+        return std::min(1.0 * end, std::ceil((position + margin) / grid) * grid);
+    };
+    const double left = below(region.x);
+    const double top = below(region.y);
+    const Rect from{left, top, above(region.right(), sheet.size().width) - left,
+                    above(region.bottom(), sheet.size().height) - top};
+    const Size block{static_cast<int>(std::ceil(from.width / grid) * grid),
+                     static_cast<int>(std::ceil(from.height / grid) * grid)};
+    const auto [shelf, at] = spaceFor(block, minified);
+    shelf->content->blocks.push_back({sheet.pixels(), from, static_cast<int>(at.x), static_cast<int>(at.y)});
+    return {shelf, at - Point{from.x, from.y}};
+}
+
+std::pair<RegionCache::Shelf*, Point> RegionCache::spaceFor(Size block, bool minified) {
+    const bool needsOwn = block.width > PAGE_SIDE / 2 || block.height > PAGE_SIDE / 2;
+    if (!needsOwn)
+        for (const auto& shelf : _shelves)
+            if (!shelf->isOwn && shelf->minified == minified)
+                if (const std::optional<Point> at = shelf->fit(block))
+                    return {shelf.get(), *at};
+    dropIdleShelves();
+    Shelf& shelf = *_shelves.emplace_back(
+        std::make_unique<Shelf>(needsOwn ? block : Size{PAGE_SIDE, PAGE_SIDE}, minified, needsOwn));
+    shelf.lastDrawn = _frame;
+    return {&shelf, *shelf.fit(block)};
+}
+
+void RegionCache::dropIdleShelves() {
+    std::size_t bytes = 0;
+    for (const auto& shelf : _shelves)
+        bytes += shelf->bytes();
+    while (bytes >= BUDGET_BYTES) {
+        const auto oldest = std::min_element(_shelves.begin(), _shelves.end(),
+                                             [](const auto& a, const auto& b) { return a->lastDrawn < b->lastDrawn; });
+        if (oldest == _shelves.end() || _frame - (*oldest)->lastDrawn < IDLE_FRAMES)
+            return;
+        std::erase_if(_placements, [shelf = oldest->get()](const auto& entry) { return entry.second.shelf == shelf; });
+        bytes -= (*oldest)->bytes();
+        _shelves.erase(oldest);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,186 @@
+#include "engine/render/RegionCache.h"
+#include "engine/display/Image.h"
+#include "engine/render/ColorMatrix.h"
+#include "engine/render/CompressedBitmap.h"
+#include "engine/render/TexturePage.h"
+#include "engine/window/Viewport.h"
+#include "tests/render/Studio.h"
+
+#include <cstring>
+#include <set>
+
+using namespace engine;
+
+namespace {
+
+constexpr int EDGE = 4;
+
+/// A sheet as the baker makes them: pictures with their edge pixels repeated around them, apart from each other.
+struct Sheet {
+    Bitmap pixels;
+    std::vector<Rect> regions;
+};
+
+Sheet bakedSheet(int width, int height, const std::vector<Rect>& regions) {
+    Sheet sheet{Bitmap(width, height), regions};
+    for (std::size_t i = 0; i < regions.size(); ++i) {
+        const Rect& region = regions[i];
+        for (int y = static_cast<int>(region.y) - EDGE; y < region.bottom() + EDGE; ++y) {
+            for (int x = static_cast<int>(region.x) - EDGE; x < region.right() + EDGE; ++x) {
+                const int inX = std::clamp(x, static_cast<int>(region.x), static_cast<int>(region.right()) - 1);
+                const int inY = std::clamp(y, static_cast<int>(region.y), static_cast<int>(region.bottom()) - 1);
+                const auto shade = [&](int salt) {
+                    return static_cast<std::uint8_t>((inX * 37 + inY * 11 + salt) % 200);
+                };
+                std::uint8_t* pixel = sheet.pixels.at(x, y);
+                const std::uint8_t alpha = (inX + inY) % 3 == 0 ? 160 : 255;
+                pixel[0] = static_cast<std::uint8_t>(shade(0) * alpha / 255);
+                pixel[1] = static_cast<std::uint8_t>(shade(70 * static_cast<int>(i)) * alpha / 255);
+                pixel[2] = static_cast<std::uint8_t>(shade(130) * alpha / 255);
+                pixel[3] = alpha;
+            }
+        }
+    }
+    return sheet;
+}
+
+/// The sheet's regions as the game gets them: on a page that keeps its pixels packed and knows its regions.
+std::vector<Texture> cachedRegions(const Sheet& sheet) {
+    const Texture page = Texture::fromBitmap(CompressedBitmap(sheet.pixels));
+    std::vector<Texture> regions;
+    for (const Rect& region : sheet.regions) {
+        page.page()->addRegion(region);
+        regions.push_back(page.subTexture(region));
+    }
+    return regions;
+}
+
+/// The same regions on a page of their own, which is drawn as it is.
+std::vector<Texture> directRegions(const Sheet& sheet) {
+    const Texture page = Texture::fromBitmap(sheet.pixels);
+    std::vector<Texture> regions;
+    for (const Rect& region : sheet.regions)
+        regions.push_back(page.subTexture(region));
+    return regions;
+}
+
+int largestDifference(const Bitmap& a, const Bitmap& b) {
+    int largest = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i)
+        largest = std::max(largest, std::abs(a.pixels[i] - b.pixels[i]));
+    return largest;
+}
+
+} // namespace
+
+TEST(CompressedBitmapCut, GivesThePixelsOfEachAreaAcrossBands) {
+    Bitmap bitmap(700, 300);
+    for (std::size_t i = 0; i < bitmap.pixels.size(); ++i)
+        bitmap.pixels[i] = static_cast<std::uint8_t>(i * 7 % 251);
+    const CompressedBitmap packed(bitmap);
+    const std::vector<Rect> areas{{0, 0, 700, 300}, {13, 60, 40, 170}, {690, 299, 10, 1}, {100, 70, 5, 5}};
+    const std::vector<Bitmap> pieces = packed.cut(areas);
+    for (std::size_t i = 0; i < areas.size(); ++i)
+        for (int y = 0; y < areas[i].height; ++y)
+            ASSERT_EQ(std::memcmp(pieces[i].at(0, y),
+                                  bitmap.at(static_cast<int>(areas[i].x), static_cast<int>(areas[i].y) + y),
+                                  pieces[i].width * 4UL),
+                      0)
+                << i << ", row " << y;
+    const Rect outside{650, 10, 60, 10};
+    EXPECT_THROW(packed.cut({&outside, 1}), std::out_of_range);
+}
+
+using RegionCacheDrawing = Studio;
+
+TEST_F(RegionCacheDrawing, RegionsLookAsOnTheirSheetAtAnySizeTurnAndFilter) {
+    const Sheet sheet =
+        bakedSheet(300, 200, {{4, 4, 90, 70}, {130, 9, 61, 117}, {205, 150, 33, 21}, {8, 90, 113, 101}});
+    const auto greyed = std::make_shared<ColorMatrix>(
+        ColorMatrix{{0.3, 0.6, 0.1, 0, 0, 0.3, 0.6, 0.1, 0, 0, 0.3, 0.6, 0.1, 0, 0, 0, 0, 0, 1, 0}});
+    // Scale, turn, filter, and how far the two may differ: on a page of another size the samples round apart.
+    const std::tuple<double, double, bool, int> CASES[] = {{1, 0, false, 0},     {0.75, 0, false, 3},
+                                                           {1.6, 0.4, false, 3}, {0.3, 0, false, 3},
+                                                           {0.2, 1, false, 3},   {1, 0, true, 0}};
+    for (const auto& [scale, turn, filter, tolerance] : CASES) {
+        std::array<Bitmap, 2> shots;
+        for (const bool cached : {false, true}) {
+            stage.content().disposeChildren();
+            const std::vector<Texture> regions = cached ? cachedRegions(sheet) : directRegions(sheet);
+            for (std::size_t i = 0; i < regions.size(); ++i) {
+                auto& image = stage.content().add<Image>(regions[i]);
+                image.setPosition(20 + 45.0 * static_cast<double>(i % 2), 20 + 90.0 * static_cast<double>(i / 2));
+                image.setScale(scale);
+                image.setRotation(turn);
+                if (filter)
+                    image.setFilter(greyed);
+            }
+            shots[cached] = shoot();
+        }
+        EXPECT_LE(largestDifference(shots[0], shots[1]), tolerance) << scale << " " << turn << " " << filter;
+    }
+
+    // After a lost graphics context the cache's pages are made again from the sheets.
+    const Bitmap before = shoot();
+    camera().renderer().forgetPages();
+    EXPECT_EQ(largestDifference(before, shoot()), 0);
+}
+
+TEST_F(RegionCacheDrawing, OnlyTheDrawnRegionsLeaveTheirSheet) {
+    const Sheet sheet = bakedSheet(2000, 1200, {{4, 4, 50, 50}, {1500, 1000, 400, 150}, {70, 4, 900, 800}});
+    const std::vector<Texture> regions = cachedRegions(sheet);
+    stage.content().add<Image>(regions[0]);
+    stage.content().add<Image>(regions[0].subTexture({10, 10, 20, 20})).setX(60);
+    Frame frame;
+    Viewport(stage, {200, 200}).paint(frame);
+
+    ASSERT_EQ(frame.batches().size(), 1U);
+    EXPECT_NE(frame.batches()[0].page, regions[0].page());
+    ASSERT_EQ(frame.regions().pages().size(), 1U);
+    EXPECT_EQ(frame.regions().pages()[0]->size(), (Size{RegionCache::PAGE_SIDE, RegionCache::PAGE_SIDE}));
+
+    // A region too large to share a page gets one of its own size, with its margin.
+    stage.content().add<Image>(regions[2]);
+    Viewport(stage, {200, 200}).paint(frame);
+    ASSERT_EQ(frame.regions().pages().size(), 2U);
+    EXPECT_EQ(frame.regions().pages()[1]->size(), (Size{902, 802}));
+
+    // A texture outside every region, or on a page that is no sheet, is drawn from its own page.
+    RegionCache cache;
+    EXPECT_FALSE(cache.place(Texture(regions[0].page(), {60, 60, 5, 5}, {}), false));
+    EXPECT_FALSE(cache.place(Texture::fromBitmap(Bitmap(8, 8)), false));
+}
+
+TEST(RegionCache, PagesIdleForAWhileMakeRoomOnceTheBudgetIsSpent) {
+    // Each region fills a shared page by a quarter, so four of them take one page.
+    std::vector<Rect> areas;
+    for (int i = 0; i < 40; ++i)
+        areas.push_back({8.0 + 520 * (i % 7), 8.0 + 520 * (i / 7), 500, 500});
+    const Sheet sheet = bakedSheet(3700, 3200, areas);
+    const std::vector<Texture> regions = cachedRegions(sheet);
+    const std::size_t pagesInBudget =
+        RegionCache::BUDGET_BYTES / (4UL * RegionCache::PAGE_SIDE * RegionCache::PAGE_SIDE);
+
+    RegionCache cache;
+    const auto pagesOf = [&](std::size_t first, std::size_t count) {
+        std::set<TexturePage*> pages;
+        for (std::size_t i = first; i < first + count; ++i)
+            pages.insert(cache.place(regions[i], false)->page().get());
+        return pages;
+    };
+    // What is in use is never dropped, however far over the budget.
+    const std::size_t inUse = 4 * (pagesInBudget + 2);
+    for (int frame = 0; frame < 3; ++frame) {
+        cache.startFrame();
+        EXPECT_EQ(pagesOf(0, inUse).size(), pagesInBudget + 2);
+    }
+    for (std::uint64_t frame = 0; frame <= RegionCache::IDLE_FRAMES; ++frame)
+        cache.startFrame();
+    cache.place(regions[inUse], false);
+    EXPECT_EQ(cache.pages().size(), pagesInBudget);
+
+    // A region of a dropped page is placed anew, with the same pixels around it.
+    const Texture again = *cache.place(regions[0], false);
+    EXPECT_EQ(again.width(), 500);
+    EXPECT_THAT(cache.pages(), testing::Contains(again.page()));
+}
