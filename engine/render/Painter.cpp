@@ -64,14 +64,15 @@ std::array<std::uint8_t, 4> vertexColor(const DrawState& state, Color color) {
             scaled(state.blendMode == BlendMode::Add ? 0 : 255)};
 }
 
-Rect textureCoordinates(const TexturePage* page, const Texture& texture, const Rect& source) {
+/// `region` is where the texture lies on the page; none for a plain rectangle.
+Rect textureCoordinates(const TexturePage* page, const Rect* region, const Rect& source) {
     if (!page)
         return {};
     const Point perPixel{1.0 / page->sizeOnGpu().width, 1.0 / page->sizeOnGpu().height};
-    if (!texture)
+    if (!region)
         return {page->whitePoint().x * perPixel.x, page->whitePoint().y * perPixel.y, 0, 0};
-    return {(texture.region().x + source.x) * perPixel.x, (texture.region().y + source.y) * perPixel.y,
-            source.width * perPixel.x, source.height * perPixel.y};
+    return {(region->x + source.x) * perPixel.x, (region->y + source.y) * perPixel.y, source.width * perPixel.x,
+            source.height * perPixel.y};
 }
 
 bool isMinified(const Matrix& m, const Rect& source, const Rect& area) {
@@ -147,12 +148,12 @@ void Painter::addQuad(const DrawState& state, const Texture& texture, const Rect
         return;
 
     const bool minified = texture && isMinified(state.transform, source, area);
-    const std::optional<Texture> placed = texture ? _frame->regions().place(texture, minified) : std::nullopt;
-    const Texture& drawn = placed ? *placed : texture;
-    Frame::Batch& batch = _frame->batchFor(drawn.page(), shown);
+    const auto spot = texture ? _frame->regions().place(texture, minified) : std::nullopt;
+    Frame::Batch& batch = _frame->batchFor(spot ? *spot->page : texture.page(), shown);
     batch.isMinified = batch.isMinified || minified;
 
-    const Rect uv = textureCoordinates(batch.page.get(), drawn, source);
+    const Rect* region = spot ? &spot->region : texture ? &texture.region() : nullptr;
+    const Rect uv = textureCoordinates(batch.page.get(), region, source);
     const auto rgba = vertexColor(state, color);
     const auto corner = [&](double x, double y, double u, double v) {
         const Point at = state.transform.apply(Point{x, y});

@@ -4,6 +4,7 @@
 #include "engine/render/TexturePage.h"
 
 #include <cmath>
+#include <map>
 #include <optional>
 
 #pragma GCC diagnostic push
@@ -94,27 +95,32 @@ void RegionCache::startFrame() {
     ++_frame;
 }
 
-std::optional<Texture> RegionCache::place(const Texture& texture, bool minified) {
+std::optional<RegionCache::Spot> RegionCache::place(const Texture& texture, bool minified) {
     const std::shared_ptr<TexturePage>& sheet = texture.page();
     if (!sheet || !sheet->pixels())
         return std::nullopt;
     const std::optional<Rect> region = sheet->regionHolding(texture.region());
     if (!region)
         return std::nullopt;
-    // A region on a page with mipmaps looks the same there at any size that does not need them.
-    auto placed = _placements.find({sheet->serial(), region->x, region->y, true});
-    if (placed == _placements.end() && !minified)
-        placed = _placements.find({sheet->serial(), region->x, region->y, false});
-    if (placed == _placements.end())
-        placed = _placements
-                     .emplace(std::make_tuple(sheet->serial(), region->x, region->y, minified),
-                              placeRegion(*sheet, *region, minified))
-                     .first;
-    const Placement& placement = placed->second;
-    placement.shelf->lastDrawn = _frame;
+    const Key key{sheet->serial(), static_cast<std::uint64_t>(region->x) << 32 | static_cast<std::uint32_t>(region->y)};
+    Placement* placement = nullptr;
+    if (const auto found = _placements.find(key); found != _placements.end()) {
+        // A region on a page with mipmaps looks the same there at any size that does not need them.
+        placement = &found->second.withMipmaps;
+        if (!placement->shelf && !minified)
+            placement = &found->second.withoutMipmaps;
+    }
+    if (!placement || !placement->shelf) {
+        // Placing may drop idle shelves, and with them entries of the map.
+        const Placement made = placeRegion(*sheet, *region, minified);
+        Placements& placements = _placements[key];
+        placement = minified ? &placements.withMipmaps : &placements.withoutMipmaps;
+        *placement = made;
+    }
+    placement->shelf->lastDrawn = _frame;
     const Rect& area = texture.region();
-    return Texture(placement.shelf->page,
-                   {area.x + placement.shift.x, area.y + placement.shift.y, area.width, area.height}, {});
+    return Spot{&placement->shelf->page,
+                {area.x + placement->shift.x, area.y + placement->shift.y, area.width, area.height}};
 }
 
 std::vector<std::shared_ptr<TexturePage>> RegionCache::pages() const {
@@ -165,7 +171,13 @@ void RegionCache::dropIdleShelves() {
                                              [](const auto& a, const auto& b) { return a->lastDrawn < b->lastDrawn; });
         if (oldest == _shelves.end() || _frame - (*oldest)->lastDrawn < IDLE_FRAMES)
             return;
-        std::erase_if(_placements, [shelf = oldest->get()](const auto& entry) { return entry.second.shelf == shelf; });
+        for (auto entry = _placements.begin(); entry != _placements.end();) {
+            for (Placement* placement : {&entry->second.withoutMipmaps, &entry->second.withMipmaps})
+                if (placement->shelf == oldest->get())
+                    *placement = {};
+            const bool isEmpty = !entry->second.withoutMipmaps.shelf && !entry->second.withMipmaps.shelf;
+            entry = isEmpty ? _placements.erase(entry) : std::next(entry);
+        }
         bytes -= (*oldest)->bytes();
         _shelves.erase(oldest);
     }

@@ -3,9 +3,8 @@
 #include "engine/render/Texture.h"
 
 #include <cstdint>
-#include <map>
 #include <optional>
-#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -36,10 +35,16 @@ public:
     RegionCache(const RegionCache&) = delete;
     RegionCache& operator=(const RegionCache&) = delete;
 
+    /// Where a texture's pixels lie in the cache, for as long as the frame.
+    struct Spot {
+        const std::shared_ptr<TexturePage>* page;
+        Rect region;
+    };
+
     /// Call before the draws of each frame.
     void startFrame();
-    /// The same pixels as `texture`, on a page of the cache; nothing when `texture` lies in no region of a sheet.
-    std::optional<Texture> place(const Texture& texture, bool minified);
+    /// Where to draw `texture` from; nothing when it lies in no region of a sheet, and is drawn from its own page.
+    std::optional<Spot> place(const Texture& texture, bool minified);
 
     /// The pages made so far, for the figures of tests and benchmarks.
     std::vector<std::shared_ptr<TexturePage>> pages() const;
@@ -47,9 +52,21 @@ public:
 private:
     struct Shelf;
     struct Placement {
-        Shelf* shelf;
+        /// None while the region has no place of this kind.
+        Shelf* shelf = nullptr;
         /// Where the region's top left corner lies on the shelf's page, less where it lies on its sheet.
         Point shift;
+    };
+    struct Placements {
+        Placement withoutMipmaps;
+        Placement withMipmaps;
+    };
+    /// A sheet's serial, and its region's top left corner.
+    using Key = std::pair<std::uint64_t, std::uint64_t>;
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            return std::hash<std::uint64_t>()(key.first * 0x9E3779B97F4A7C15ULL ^ key.second);
+        }
     };
 
     Placement placeRegion(const TexturePage& sheet, const Rect& region, bool minified);
@@ -57,7 +74,7 @@ private:
     std::pair<Shelf*, Point> spaceFor(Size block, bool minified);
     void dropIdleShelves();
 
-    std::map<std::tuple<std::uint64_t, double, double, bool>, Placement> _placements;
+    std::unordered_map<Key, Placements, KeyHash> _placements;
     std::vector<std::unique_ptr<Shelf>> _shelves;
     std::uint64_t _frame = 0;
 };

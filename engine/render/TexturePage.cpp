@@ -3,6 +3,7 @@
 #include "engine/render/CompressedBitmap.h"
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <utility>
@@ -15,9 +16,8 @@ std::uint64_t nextSerial() {
     return ++count;
 }
 
-std::uint64_t cornerKey(double x, double y) {
-    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(std::lround(x))) << 32 |
-           static_cast<std::uint32_t>(std::lround(y));
+bool isBefore(const Rect& a, const Rect& b) {
+    return a.x < b.x || (a.x == b.x && a.y < b.y);
 }
 
 bool holds(const Rect& outer, const Rect& inner) {
@@ -46,15 +46,22 @@ void TexturePage::setPatchMaker(PatchMaker maker) {
 }
 
 void TexturePage::addRegion(const Rect& region) {
-    if (!region.isEmpty() && holds({0, 0, 1.0 * _size.width, 1.0 * _size.height}, region))
-        _regions[cornerKey(region.x, region.y)] = region;
+    if (region.isEmpty() || !holds({0, 0, 1.0 * _size.width, 1.0 * _size.height}, region))
+        return;
+    _regions.push_back(region);
+    _regionsAreSorted = false;
 }
 
 std::optional<Rect> TexturePage::regionHolding(const Rect& area) const {
-    if (const auto found = _regions.find(cornerKey(area.x, area.y));
-        found != _regions.end() && holds(found->second, area))
-        return found->second;
-    for (const auto& [corner, region] : _regions)
+    if (!_regionsAreSorted) {
+        std::sort(_regions.begin(), _regions.end(), isBefore);
+        _regionsAreSorted = true;
+    }
+    // Mostly the texture is a whole region; a part of one is looked for among all.
+    if (const auto found = std::lower_bound(_regions.begin(), _regions.end(), area, isBefore);
+        found != _regions.end() && holds(*found, area))
+        return *found;
+    for (const Rect& region : _regions)
         if (holds(region, area))
             return region;
     return std::nullopt;

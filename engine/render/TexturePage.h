@@ -6,7 +6,6 @@
 
 #include <list>
 #include <optional>
-#include <unordered_map>
 
 namespace engine {
 
@@ -70,8 +69,9 @@ private:
     Size _size;
     PixelSource _source;
     std::shared_ptr<const CompressedBitmap> _pixels;
-    /// By their top left corners, which no two regions of a sheet share.
-    std::unordered_map<std::uint64_t, Rect> _regions;
+    /// Sorted by their top left corners, which no two regions of a sheet share, when first looked up.
+    mutable std::vector<Rect> _regions;
+    mutable bool _regionsAreSorted = true;
     std::uint64_t _serial;
     std::vector<Patch> _patches;
     PatchMaker _patchMaker;

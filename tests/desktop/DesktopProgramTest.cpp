@@ -59,7 +59,12 @@ TEST_P(DesktopProgramInEdition, PlaysAQuestionWithRealClicks) {
                                 "^Quorvane$", "mousemove", "--window", "%1", std::to_string(std::lround(at.x)),
                                 std::to_string(std::lround(at.y)), "click", "1", "sleep", "0.4"},
                                display.environment());
-            ASSERT_EQ(mouse.finish(), 0) << mouse.errorOutput() << game.errorOutput();
+            // A window that closes while xdotool walks the tree, such as one the driver makes for itself, fails
+            // that walk; the next lap clicks again.
+            const int status = mouse.finish();
+            if (status != 0 && mouse.errorOutput().find("BadWindow") != std::string::npos)
+                continue;
+            ASSERT_EQ(status, 0) << mouse.errorOutput() << game.errorOutput();
         }
     }
     EXPECT_TRUE(hasAnswered());

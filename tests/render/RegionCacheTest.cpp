@@ -165,7 +165,7 @@ TEST(RegionCache, PagesIdleForAWhileMakeRoomOnceTheBudgetIsSpent) {
     const auto pagesOf = [&](std::size_t first, std::size_t count) {
         std::set<TexturePage*> pages;
         for (std::size_t i = first; i < first + count; ++i)
-            pages.insert(cache.place(regions[i], false)->page().get());
+            pages.insert(cache.place(regions[i], false)->page->get());
         return pages;
     };
     // What is in use is never dropped, however far over the budget.
@@ -180,7 +180,7 @@ TEST(RegionCache, PagesIdleForAWhileMakeRoomOnceTheBudgetIsSpent) {
     EXPECT_EQ(cache.pages().size(), pagesInBudget);
 
     // A region of a dropped page is placed anew, with the same pixels around it.
-    const Texture again = *cache.place(regions[0], false);
-    EXPECT_EQ(again.width(), 500);
-    EXPECT_THAT(cache.pages(), testing::Contains(again.page()));
+    const RegionCache::Spot again = *cache.place(regions[0], false);
+    EXPECT_EQ(again.region.width, 500);
+    EXPECT_THAT(cache.pages(), testing::Contains(*again.page));
 }
