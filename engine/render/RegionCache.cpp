@@ -3,8 +3,8 @@
 #include "engine/render/CompressedBitmap.h"
 #include "engine/render/TexturePage.h"
 
+#include <algorithm>
 #include <cmath>
-#include <map>
 #include <optional>
 
 #pragma GCC diagnostic push
@@ -29,18 +29,18 @@ struct RegionCache::Shelf {
         Rect from;
         int x;
         int y;
+        bool isOnGpu = false;
     };
     struct Content {
         std::vector<Block> blocks;
-        /// The blocks before this one are on the GPU.
-        std::size_t sent = 0;
     };
 
     Shelf(Size size, bool minified, bool isOwn)
         : minified(minified), isOwn(isOwn), content(std::make_shared<Content>()), nodes(size.width) {
         page = std::make_shared<TexturePage>(size, [content = content, size](Renderer&, int top) {
             if (top == 0)
-                content->sent = 0;
+                for (Block& block : content->blocks)
+                    block.isOnGpu = false;
             return Bitmap(size.width, std::min(CLEAR_ROWS, size.height - top));
         });
         page->setPatchMaker([content = content] { return patchesFor(*content); });
@@ -58,21 +58,25 @@ struct RegionCache::Shelf {
         return Point{1.0 * rectangle.x, 1.0 * rectangle.y};
     }
 
-    /// The blocks not yet sent, copied out of their sheets.
+    /// The blocks of one sheet that are not on the GPU yet, copied out of it; none once every block is there. A
+    /// sheet at a time, so that the copies of a whole page never lie in memory at once.
     static std::vector<TexturePage::Patch> patchesFor(Content& content) {
-        std::map<const CompressedBitmap*, std::vector<const Block*>> bySheet;
-        for (std::size_t i = content.sent; i < content.blocks.size(); ++i)
-            bySheet[content.blocks[i].sheet.get()].push_back(&content.blocks[i]);
-        content.sent = content.blocks.size();
-
+        const auto waiting = std::ranges::find_if(content.blocks, [](const Block& block) { return !block.isOnGpu; });
+        if (waiting == content.blocks.end())
+            return {};
+        std::vector<Block*> blocks;
+        std::vector<Rect> areas;
+        for (Block& block : content.blocks) {
+            if (!block.isOnGpu && block.sheet == waiting->sheet) {
+                blocks.push_back(&block);
+                areas.push_back(block.from);
+            }
+        }
+        std::vector<Bitmap> pieces = waiting->sheet->cut(areas);
         std::vector<TexturePage::Patch> patches;
-        for (const auto& [sheet, blocks] : bySheet) {
-            std::vector<Rect> areas;
-            for (const Block* block : blocks)
-                areas.push_back(block->from);
-            std::vector<Bitmap> pieces = sheet->cut(areas);
-            for (std::size_t i = 0; i < blocks.size(); ++i)
-                patches.push_back({blocks[i]->x, blocks[i]->y, std::move(pieces[i])});
+        for (std::size_t i = 0; i < blocks.size(); ++i) {
+            blocks[i]->isOnGpu = true;
+            patches.push_back({blocks[i]->x, blocks[i]->y, std::move(pieces[i])});
         }
         return patches;
     }

@@ -173,8 +173,9 @@ Renderer::GpuPage& Renderer::upToDate(const std::shared_ptr<TexturePage>& page, 
         onGpu.hasMipmaps = needsMipmaps;
         onGpu.mipmapsAreStale = needsMipmaps;
     }
-    for (const TexturePage::Patch& patch : page->takePatches()) {
-        send(onGpu.texture.get(), patch.x, patch.y, patch.pixels);
+    for (auto patches = page->takePatches(); !patches.empty(); patches = page->takePatches()) {
+        for (const TexturePage::Patch& patch : patches)
+            send(onGpu.texture.get(), patch.x, patch.y, patch.pixels);
         onGpu.mipmapsAreStale = onGpu.hasMipmaps;
     }
     if (onGpu.mipmapsAreStale) {

@@ -18,7 +18,7 @@ public:
         int y;
         Bitmap pixels;
     };
-    /// Makes the patches that are due when the renderer takes them, all at once.
+    /// Makes some of the patches that are due, when the renderer takes them; none once all are made.
     using PatchMaker = std::function<std::vector<Patch>()>;
 
     /// On the GPU the last row is repeated this often, and the last two of those rows begin with two white pixels.
@@ -56,7 +56,7 @@ public:
 
     /// See PixelSource.
     Bitmap takeRows(Renderer& renderer, int top);
-    /// What has changed since pixels were last taken.
+    /// What has changed since pixels were last taken. It may come in parts: ask again until none comes.
     std::vector<Patch> takePatches();
 
 private:
