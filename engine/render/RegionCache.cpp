@@ -120,6 +120,9 @@ std::optional<RegionCache::Spot> RegionCache::place(const Texture& texture, bool
         Placements& placements = _placements[key];
         placement = minified ? &placements.withMipmaps : &placements.withoutMipmaps;
         *placement = made;
+        // From now on the region is drawn from its place with mipmaps; a page of its own without them can go.
+        if (minified && placements.withoutMipmaps.shelf && placements.withoutMipmaps.shelf->isOwn)
+            drop(placements.withoutMipmaps.shelf);
     }
     placement->shelf->lastDrawn = _frame;
     const Rect& area = texture.region();
@@ -153,15 +156,16 @@ RegionCache::Placement RegionCache::placeRegion(const TexturePage& sheet, const 
 }
 
 std::pair<RegionCache::Shelf*, Point> RegionCache::spaceFor(Size block, bool minified) {
-    const bool needsOwn = block.width > PAGE_SIDE / 2 || block.height > PAGE_SIDE / 2;
+    const int side = minified ? MIPMAP_PAGE_SIDE : PAGE_SIDE;
+    const bool needsOwn = block.width > side / 2 || block.height > side / 2;
     if (!needsOwn)
         for (const auto& shelf : _shelves)
             if (!shelf->isOwn && shelf->minified == minified)
                 if (const std::optional<Point> at = shelf->fit(block))
                     return {shelf.get(), *at};
     dropIdleShelves();
-    Shelf& shelf = *_shelves.emplace_back(
-        std::make_unique<Shelf>(needsOwn ? block : Size{PAGE_SIDE, PAGE_SIDE}, minified, needsOwn));
+    Shelf& shelf =
+        *_shelves.emplace_back(std::make_unique<Shelf>(needsOwn ? block : Size{side, side}, minified, needsOwn));
     shelf.lastDrawn = _frame;
     return {&shelf, *shelf.fit(block)};
 }
@@ -175,16 +179,20 @@ void RegionCache::dropIdleShelves() {
                                              [](const auto& a, const auto& b) { return a->lastDrawn < b->lastDrawn; });
         if (oldest == _shelves.end() || _frame - (*oldest)->lastDrawn < IDLE_FRAMES)
             return;
-        for (auto entry = _placements.begin(); entry != _placements.end();) {
-            for (Placement* placement : {&entry->second.withoutMipmaps, &entry->second.withMipmaps})
-                if (placement->shelf == oldest->get())
-                    *placement = {};
-            const bool isEmpty = !entry->second.withoutMipmaps.shelf && !entry->second.withMipmaps.shelf;
-            entry = isEmpty ? _placements.erase(entry) : std::next(entry);
-        }
         bytes -= (*oldest)->bytes();
-        _shelves.erase(oldest);
+        drop(oldest->get());
     }
+}
+
+void RegionCache::drop(Shelf* shelf) {
+    for (auto entry = _placements.begin(); entry != _placements.end();) {
+        for (Placement* placement : {&entry->second.withoutMipmaps, &entry->second.withMipmaps})
+            if (placement->shelf == shelf)
+                *placement = {};
+        const bool isEmpty = !entry->second.withoutMipmaps.shelf && !entry->second.withMipmaps.shelf;
+        entry = isEmpty ? _placements.erase(entry) : std::next(entry);
+    }
+    std::erase_if(_shelves, [shelf](const auto& kept) { return kept.get() == shelf; });
 }
 
 } // namespace engine

@@ -19,8 +19,10 @@ namespace engine {
 /// for all of them.
 class RegionCache {
 public:
-    /// Sides of a shared page; a region larger than half of one gets a page of its own.
+    /// Sides of a shared page, with mipmaps and without; a region larger than half of one gets a page of its own.
+    /// Few regions are drawn small, so their pages are smaller.
     static constexpr int PAGE_SIDE = 1024;
+    static constexpr int MIPMAP_PAGE_SIDE = 512;
     /// Regions are copied this far around: one pixel for the linear filter, and four for two levels of mipmaps. Those
     /// with mipmaps are also placed on a grid of four.
     static constexpr int MARGIN = 1;
@@ -73,6 +75,8 @@ private:
     /// A shelf with room for the block, and where the block goes on it.
     std::pair<Shelf*, Point> spaceFor(Size block, bool minified);
     void dropIdleShelves();
+    /// Forgets the shelf and the places on it.
+    void drop(Shelf* shelf);
 
     std::unordered_map<Key, Placements, KeyHash> _placements;
     std::vector<std::unique_ptr<Shelf>> _shelves;

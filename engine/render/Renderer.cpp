@@ -65,7 +65,7 @@ void addMipmaps(SDL_Renderer* renderer, SDL_Texture* texture) {
 }
 
 constexpr int STALE_ERRORS_CLEARED = 16;
-constexpr std::uint64_t IDLE_SHEET_FRAMES = 120;
+constexpr std::uint64_t IDLE_SHEET_FRAMES = 30;
 
 /// Gives a texture that holds no pixels yet the storage of all its levels at once. Without it the driver makes that
 /// storage when the mipmaps are made, and copies the picture into it while the old storage still exists.
@@ -83,6 +83,24 @@ bool reserveMipmaps(SDL_Renderer* renderer, SDL_Texture* texture, Size size) {
     const bool reserved = error() == GL_NO_ERROR;
     SDL_GL_UnbindTexture(texture);
     return reserved;
+}
+
+/// Keeps a picture that is white all over, premultiplied, at a byte a pixel: an intensity texture reads as the
+/// same premultiplied white. Pixels are still sent as RGBA, of which the driver keeps the red.
+void keepCoverageOnly(SDL_Renderer* renderer, SDL_Texture* texture, Size size) {
+    if (!isOpenGl(renderer))
+        return;
+    const auto define = glFunction<decltype(&glTexImage2D)>("glTexImage2D");
+    const auto error = glFunction<decltype(&glGetError)>("glGetError");
+    if (!define || !error || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0)
+        return;
+    for (int stale = 0; stale < STALE_ERRORS_CLEARED && error() != GL_NO_ERROR; ++stale) {
+    }
+    define(GL_TEXTURE_2D, 0, GL_INTENSITY8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // Where the driver refuses, the texture is as SDL made it.
+    if (error() != GL_NO_ERROR)
+        define(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    SDL_GL_UnbindTexture(texture);
 }
 
 } // namespace
@@ -161,6 +179,8 @@ Renderer::GpuPage& Renderer::upToDate(const std::shared_ptr<TexturePage>& page, 
 
     if (!onGpu.texture) {
         onGpu.texture = createTexture(page->sizeOnGpu(), SDL_TEXTUREACCESS_STATIC);
+        if (page->holdsCoverageOnly() && !needsMipmaps)
+            keepCoverageOnly(_renderer.get(), onGpu.texture.get(), page->sizeOnGpu());
         if (needsMipmaps)
             _canReserveMipmaps = reserveMipmaps(_renderer.get(), onGpu.texture.get(), page->sizeOnGpu());
         for (int top = 0; top < page->size().height;) {

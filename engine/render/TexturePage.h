@@ -44,6 +44,11 @@ public:
     bool remakesMipmaps() const { return _remakesMipmaps; }
     void setRemakesMipmaps() { _remakesMipmaps = true; }
 
+    /// Whether its pixels are white all over, premultiplied, with only their alpha varying: the GPU may then keep a
+    /// byte a pixel.
+    bool holdsCoverageOnly() const { return _holdsCoverageOnly; }
+    void setHoldsCoverageOnly() { _holdsCoverageOnly = true; }
+
     /// Null unless this is a sheet.
     const std::shared_ptr<const CompressedBitmap>& pixels() const { return _pixels; }
     /// Names a region of a sheet that is drawn as one picture, with its margin of repeated edge pixels.
@@ -79,6 +84,7 @@ private:
     bool _hasBeenTaken = false;
     bool _hasBeenPatched = false;
     bool _remakesMipmaps = false;
+    bool _holdsCoverageOnly = false;
 };
 
 } // namespace engine

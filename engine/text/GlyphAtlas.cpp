@@ -36,7 +36,8 @@ const GlyphPicture& GlyphAtlas::add(const Key& key, const Coverage& coverage) {
     if (width == 0 || height == 0 || std::max(width, height) > LONGEST_SIDE_PIXELS)
         return _glyphs[key] = {};
     const Texture texture = store(coverage);
-    return _glyphs[key] = {texture, Rect{coverage.topLeft.x, coverage.topLeft.y, 1.0 * width, 1.0 * height}.inflated(BORDER_PIXELS)};
+    return _glyphs[key] = {texture, Rect{coverage.topLeft.x, coverage.topLeft.y, 1.0 * width, 1.0 * height}.inflated(
+                                        BORDER_PIXELS)};
 }
 
 void GlyphAtlas::startPage() {
@@ -45,12 +46,14 @@ void GlyphAtlas::startPage() {
     _page = Texture::wholePage(SIZE, [coverage = _coverage](Renderer&, int top) {
         return whiteWithCoverage(coverage->data() + top * PAGE_PIXELS, {PAGE_PIXELS, BAND_ROWS});
     });
+    _page.page()->setHoldsCoverageOnly();
     _shelves.clear();
     _glyphs.clear();
 }
 
 GlyphAtlas::Shelf* GlyphAtlas::shelfFor(Size size) {
-    const int height = (size.height + SHELF_HEIGHT_STEP_PIXELS - 1) / SHELF_HEIGHT_STEP_PIXELS * SHELF_HEIGHT_STEP_PIXELS;
+    const int height =
+        (size.height + SHELF_HEIGHT_STEP_PIXELS - 1) / SHELF_HEIGHT_STEP_PIXELS * SHELF_HEIGHT_STEP_PIXELS;
     for (Shelf& shelf : _shelves)
         if (shelf.height >= height && shelf.height <= height * 5 / 4 && shelf.usedWidth + size.width <= PAGE_PIXELS)
             return &shelf;
@@ -73,7 +76,8 @@ Texture GlyphAtlas::store(const Coverage& coverage) {
 
     std::uint8_t* corner = _coverage->data() + shelf->y * PAGE_PIXELS + x;
     for (int row = 0; row < coverage.size.height; ++row)
-        std::memcpy(corner + (row + BORDER_PIXELS) * PAGE_PIXELS + BORDER_PIXELS, coverage.rows + row * coverage.pitch, coverage.size.width);
+        std::memcpy(corner + (row + BORDER_PIXELS) * PAGE_PIXELS + BORDER_PIXELS, coverage.rows + row * coverage.pitch,
+                    coverage.size.width);
     _page.page()->patch({x, shelf->y, whiteWithCoverage(corner, size)});
     return _page.subTexture({1.0 * x, 1.0 * shelf->y, 1.0 * size.width, 1.0 * size.height});
 }

@@ -12,6 +12,12 @@ extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
 
+/// The leak check at exit can crash while it walks the thread-local storage that the graphics driver set up after
+/// start; it checks without that record.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 /// What the drivers and the desktop's libraries lose by themselves.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:_dri.so\nleak:_mesa.so\nleak:libX11.so\nleak:libdbus-1.so\n";

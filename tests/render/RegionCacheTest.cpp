@@ -184,3 +184,25 @@ TEST(RegionCache, PagesIdleForAWhileMakeRoomOnceTheBudgetIsSpent) {
     EXPECT_EQ(again.region.width, 500);
     EXPECT_THAT(cache.pages(), testing::Contains(*again.page));
 }
+
+TEST_F(RegionCacheDrawing, APageOfCoverageOnlyLooksAsOneOfFullColour) {
+    Bitmap coverage(64, 48);
+    for (int y = 0; y < coverage.height; ++y)
+        for (int x = 0; x < coverage.width; ++x)
+            std::fill_n(coverage.at(x, y), 4, static_cast<std::uint8_t>((x * 13 + y * 7) % 256));
+    std::array<Bitmap, 2> shots;
+    for (const bool coverageOnly : {false, true}) {
+        stage.content().disposeChildren();
+        const Texture page = Texture::fromBitmap(coverage);
+        if (coverageOnly)
+            page.page()->setHoldsCoverageOnly();
+        auto& image = stage.content().add<Image>(page);
+        image.setPosition(30, 20);
+        image.setScale(1.7);
+        image.setRotation(0.3);
+        image.setColor(0x3080F0);
+        stage.content().add<Image>(page.subTexture({10, 10, 30, 20})).setPosition(120, 150);
+        shots[coverageOnly] = shoot();
+    }
+    EXPECT_EQ(largestDifference(shots[0], shots[1]), 0);
+}
