@@ -78,6 +78,8 @@ std::optional<CompressedBitmap> unpackPacked(std::string_view bytes) {
     if (!size)
         return std::nullopt;
     const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(), ZSTD_freeDCtx);
+    if (!context)
+        throw std::bad_alloc();
     ZSTD_inBuffer input{bytes.data() + PACKED_HEADER_BYTES, bytes.size() - PACKED_HEADER_BYTES, 0};
     CompressedBitmap::Packer packer(*size);
     std::size_t status = 1;
@@ -101,6 +103,9 @@ std::optional<CompressedBitmap> unpackPacked(std::string_view bytes) {
         if (ZSTD_isError(status) || beyond.pos > 0 || (status != 0 && input.pos == read))
             return std::nullopt;
     }
+    // Nor does anything follow the frame.
+    if (input.pos != input.size)
+        return std::nullopt;
     return packer.finish();
 }
 
@@ -249,7 +254,9 @@ std::optional<CompressedBitmap> CompressedBitmap::decode(std::string_view bytes)
         return unpackPacked(bytes);
     if (!bytes.starts_with("\xFF\xD8")) {
         const auto decoding = std::make_unique<PngDecoding>(bytes);
-        if (!decoding->info || setjmp(png_jmpbuf(decoding->png)) != 0)
+        if (!decoding->info)
+            return std::nullopt;
+        if (setjmp(png_jmpbuf(decoding->png)) != 0)
             return std::nullopt;
         switch (decoding->run()) {
         case PngDecoding::Outcome::Done: return decoding->packer->finish();

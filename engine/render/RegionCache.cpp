@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #pragma GCC diagnostic push
@@ -25,7 +26,9 @@ constexpr int CLEAR_ROWS = 64;
 /// A page of the cache, and what lies where on it.
 struct RegionCache::Shelf {
     struct Block {
-        std::shared_ptr<const CompressedBitmap> sheet;
+        /// A sheet that has gone leaves its blocks transparent; nothing can draw from them any more.
+        std::weak_ptr<const CompressedBitmap> sheet;
+        /// The region and its margin, on the sheet; where it reaches beyond the sheet, the sheet's edge repeats.
         Rect from;
         int x;
         int y;
@@ -61,24 +64,51 @@ struct RegionCache::Shelf {
     /// The blocks of one sheet that are not on the GPU yet, copied out of it; none once every block is there. A
     /// sheet at a time, so that the copies of a whole page never lie in memory at once.
     static std::vector<TexturePage::Patch> patchesFor(Content& content) {
-        const auto waiting = std::ranges::find_if(content.blocks, [](const Block& block) { return !block.isOnGpu; });
-        if (waiting == content.blocks.end())
-            return {};
-        std::vector<Block*> blocks;
-        std::vector<Rect> areas;
-        for (Block& block : content.blocks) {
-            if (!block.isOnGpu && block.sheet == waiting->sheet) {
-                blocks.push_back(&block);
-                areas.push_back(block.from);
+        for (;;) {
+            const auto waiting =
+                std::ranges::find_if(content.blocks, [](const Block& block) { return !block.isOnGpu; });
+            if (waiting == content.blocks.end())
+                return {};
+            const std::shared_ptr<const CompressedBitmap> sheet = waiting->sheet.lock();
+            const auto isWaitingOn = [&](const Block& block) {
+                return !block.isOnGpu && !block.sheet.owner_before(waiting->sheet) &&
+                       !waiting->sheet.owner_before(block.sheet);
+            };
+            std::vector<Block*> blocks;
+            std::vector<Rect> areas;
+            const Rect whole{0, 0, sheet ? 1.0 * sheet->size().width : 0, sheet ? 1.0 * sheet->size().height : 0};
+            for (Block& block : content.blocks) {
+                if (isWaitingOn(block)) {
+                    blocks.push_back(&block);
+                    areas.push_back(block.from.intersection(whole));
+                }
             }
+            for (Block* block : blocks)
+                block->isOnGpu = true;
+            if (!sheet)
+                continue;
+            std::vector<Bitmap> pieces = sheet->cut(areas);
+            std::vector<TexturePage::Patch> patches;
+            for (std::size_t i = 0; i < blocks.size(); ++i)
+                patches.push_back({blocks[i]->x, blocks[i]->y, extended(pieces[i], areas[i], blocks[i]->from)});
+            return patches;
         }
-        std::vector<Bitmap> pieces = waiting->sheet->cut(areas);
-        std::vector<TexturePage::Patch> patches;
-        for (std::size_t i = 0; i < blocks.size(); ++i) {
-            blocks[i]->isOnGpu = true;
-            patches.push_back({blocks[i]->x, blocks[i]->y, std::move(pieces[i])});
+    }
+
+    /// `piece`, which lies at `inner` on its sheet, grown to `outer` by repeating its edges, as the GPU repeats a
+    /// texture's edge pixels beyond it.
+    static Bitmap extended(Bitmap& piece, const Rect& inner, const Rect& outer) {
+        if (inner == outer)
+            return std::move(piece);
+        Bitmap grown(static_cast<int>(outer.width), static_cast<int>(outer.height));
+        const int left = static_cast<int>(inner.x - outer.x);
+        const int top = static_cast<int>(inner.y - outer.y);
+        for (int y = 0; y < grown.height; ++y) {
+            const int fromY = std::clamp(y - top, 0, piece.height - 1);
+            for (int x = 0; x < grown.width; ++x)
+                std::memcpy(grown.at(x, y), piece.at(std::clamp(x - left, 0, piece.width - 1), fromY), 4);
         }
-        return patches;
+        return grown;
     }
 
     std::size_t bytes() const { return 4UL * page->size().width * page->size().height; }
@@ -140,16 +170,12 @@ std::vector<std::shared_ptr<TexturePage>> RegionCache::pages() const {
 RegionCache::Placement RegionCache::placeRegion(const TexturePage& sheet, const Rect& region, bool minified) {
     const int margin = minified ? MIPMAP_MARGIN : MARGIN;
     const double grid = minified ? MIPMAP_MARGIN : 1;
-    const auto below = [&](double position) { return std::max(0.0, std::floor((position - margin) / grid) * grid); };
-    const auto above = [&](double position, int end) {
-        return std::min(1.0 * end, std::ceil((position + margin) / grid) * grid);
-    };
+    const auto below = [&](double position) { return std::floor((position - margin) / grid) * grid; };
+    const auto above = [&](double position) { return std::ceil((position + margin) / grid) * grid; };
     const double left = below(region.x);
     const double top = below(region.y);
-    const Rect from{left, top, above(region.right(), sheet.size().width) - left,
-                    above(region.bottom(), sheet.size().height) - top};
-    const Size block{static_cast<int>(std::ceil(from.width / grid) * grid),
-                     static_cast<int>(std::ceil(from.height / grid) * grid)};
+    const Rect from{left, top, above(region.right()) - left, above(region.bottom()) - top};
+    const Size block{static_cast<int>(from.width), static_cast<int>(from.height)};
     const auto [shelf, at] = spaceFor(block, minified);
     shelf->content->blocks.push_back({sheet.pixels(), from, static_cast<int>(at.x), static_cast<int>(at.y)});
     return {shelf, at - Point{from.x, from.y}};

@@ -13,7 +13,7 @@ namespace engine {
 /// a few regions of each sheet, and the GPU need not hold the rest.
 ///
 /// A region is copied with as much of its margin of repeated edge pixels as its drawing reaches, so it looks as it
-/// does on its sheet. Regions that are drawn at less than half their size go to pages with mipmaps, at the same place
+/// does on its sheet; at the sheet's own edge, the edge pixels repeat as they would on the GPU. Regions that are drawn at less than half their size go to pages with mipmaps, at the same place
 /// modulo four, down to the two levels of mipmaps; the others go to pages without. The pixels are only copied when the
 /// renderer takes the page's patches, by then for all regions placed since, and each band of a sheet is unpacked once
 /// for all of them.

@@ -115,7 +115,7 @@ TEST_F(AssetLoading, PicturesPackedWhileTheyAreReadHoldWhatAWholeReadingGives) {
     for (const std::string& file :
          {pngFile(PNG_FORMAT_RGBA), pngFile(PNG_FORMAT_RGB), pngFile(PNG_FORMAT_GRAY), pngFile(PNG_FORMAT_GA),
           pngFile(PNG_FORMAT_LINEAR_RGB_ALPHA), pngFile(PNG_FORMAT_RGBA_COLORMAP), atf, atf.substr(0, atf.size() - 3),
-          tooManyPixels, jpegFile(JCS_RGB, 3, {255, 0, 0}, {0, 0, 255})}) {
+          atf + "junk", tooManyPixels, jpegFile(JCS_RGB, 3, {255, 0, 0}, {0, 0, 255})}) {
         const std::optional<Bitmap> whole = Bitmap::decode(file);
         const std::optional<CompressedBitmap> packed = CompressedBitmap::decode(file);
         ASSERT_EQ(packed.has_value(), whole.has_value()) << file.size();

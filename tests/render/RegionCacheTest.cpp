@@ -25,8 +25,10 @@ Sheet bakedSheet(int width, int height, const std::vector<Rect>& regions) {
     Sheet sheet{Bitmap(width, height), regions};
     for (std::size_t i = 0; i < regions.size(); ++i) {
         const Rect& region = regions[i];
-        for (int y = static_cast<int>(region.y) - EDGE; y < region.bottom() + EDGE; ++y) {
-            for (int x = static_cast<int>(region.x) - EDGE; x < region.right() + EDGE; ++x) {
+        for (int y = std::max(static_cast<int>(region.y) - EDGE, 0); y < std::min(region.bottom() + EDGE, 1.0 * height);
+             ++y) {
+            for (int x = std::max(static_cast<int>(region.x) - EDGE, 0);
+                 x < std::min(region.right() + EDGE, 1.0 * width); ++x) {
                 const int inX = std::clamp(x, static_cast<int>(region.x), static_cast<int>(region.right()) - 1);
                 const int inY = std::clamp(y, static_cast<int>(region.y), static_cast<int>(region.bottom()) - 1);
                 const auto shade = [&](int salt) {
@@ -94,8 +96,10 @@ TEST(CompressedBitmapCut, GivesThePixelsOfEachAreaAcrossBands) {
 using RegionCacheDrawing = Studio;
 
 TEST_F(RegionCacheDrawing, RegionsLookAsOnTheirSheetAtAnySizeTurnAndFilter) {
-    const Sheet sheet =
-        bakedSheet(300, 200, {{4, 4, 90, 70}, {130, 9, 61, 117}, {205, 150, 33, 21}, {8, 90, 113, 101}});
+    // The last lies a pixel from the sheet's edge, as a font's glyphs may.
+    const Sheet sheet = bakedSheet(
+        300, 200, {{4, 4, 90, 70}, {130, 9, 61, 117}, {205, 150, 33, 21}, {8, 90, 113, 101}, {285, 30, 14, 50}});
+    const std::array<Point, 5> places{{{20, 20}, {65, 20}, {20, 110}, {65, 110}, {150, 30}}};
     const auto greyed = std::make_shared<ColorMatrix>(
         ColorMatrix{{0.3, 0.6, 0.1, 0, 0, 0.3, 0.6, 0.1, 0, 0, 0.3, 0.6, 0.1, 0, 0, 0, 0, 0, 1, 0}});
     // Scale, turn, filter, and how far the two may differ: on a page of another size the samples round apart.
@@ -109,7 +113,7 @@ TEST_F(RegionCacheDrawing, RegionsLookAsOnTheirSheetAtAnySizeTurnAndFilter) {
             const std::vector<Texture> regions = cached ? cachedRegions(sheet) : directRegions(sheet);
             for (std::size_t i = 0; i < regions.size(); ++i) {
                 auto& image = stage.content().add<Image>(regions[i]);
-                image.setPosition(20 + 45.0 * static_cast<double>(i % 2), 20 + 90.0 * static_cast<double>(i / 2));
+                image.setPosition(places.at(i));
                 image.setScale(scale);
                 image.setRotation(turn);
                 if (filter)
