@@ -64,6 +64,50 @@ void addMipmaps(SDL_Renderer* renderer, SDL_Texture* texture) {
     SDL_GL_UnbindTexture(texture);
 }
 
+/// A patch whose corners lie on this grid has mipmaps of its own: its lower levels depend on its pixels alone.
+constexpr int MIPMAP_GRID = 1 << MIPMAP_LEVELS;
+
+bool isOnMipmapGrid(const TexturePage::Patch& patch) {
+    return patch.x % MIPMAP_GRID == 0 && patch.y % MIPMAP_GRID == 0 && patch.pixels.width % MIPMAP_GRID == 0 &&
+           patch.pixels.height % MIPMAP_GRID == 0;
+}
+
+/// The next level down: each pixel the mean of the four above it.
+Bitmap halved(const Bitmap& level) {
+    Bitmap half(level.width / 2, level.height / 2);
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const std::uint8_t* corners[] = {level.at(2 * x, 2 * y), level.at(2 * x + 1, 2 * y),
+                                             level.at(2 * x, 2 * y + 1), level.at(2 * x + 1, 2 * y + 1)};
+            for (int channel = 0; channel < 4; ++channel)
+                half.at(x, y)[channel] = static_cast<std::uint8_t>(
+                    (corners[0][channel] + corners[1][channel] + corners[2][channel] + corners[3][channel] + 2) / 4);
+        }
+    }
+    return half;
+}
+
+/// Sends a patch's lower levels, which spares making the mipmaps of the whole page anew. False where it cannot.
+bool sendLowerLevels(SDL_Renderer* renderer, SDL_Texture* texture, const TexturePage::Patch& patch) {
+    if (!isOpenGl(renderer) || !isOnMipmapGrid(patch))
+        return false;
+    const auto store = glFunction<decltype(&glPixelStorei)>("glPixelStorei");
+    const auto update = glFunction<decltype(&glTexSubImage2D)>("glTexSubImage2D");
+    if (!store || !update || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0)
+        return false;
+    store(GL_UNPACK_ROW_LENGTH, 0);
+    store(GL_UNPACK_ALIGNMENT, 4);
+    Bitmap level = halved(patch.pixels);
+    for (int depth = 1; depth <= MIPMAP_LEVELS; ++depth) {
+        update(GL_TEXTURE_2D, depth, patch.x >> depth, patch.y >> depth, level.width, level.height, GL_RGBA,
+               GL_UNSIGNED_BYTE, level.pixels.data());
+        if (depth < MIPMAP_LEVELS)
+            level = halved(level);
+    }
+    SDL_GL_UnbindTexture(texture);
+    return true;
+}
+
 constexpr int STALE_ERRORS_CLEARED = 16;
 constexpr std::uint64_t IDLE_SHEET_FRAMES = 30;
 
@@ -194,9 +238,13 @@ Renderer::GpuPage& Renderer::upToDate(const std::shared_ptr<TexturePage>& page, 
         onGpu.mipmapsAreStale = needsMipmaps;
     }
     for (auto patches = page->takePatches(); !patches.empty(); patches = page->takePatches()) {
-        for (const TexturePage::Patch& patch : patches)
+        for (const TexturePage::Patch& patch : patches) {
             send(onGpu.texture.get(), patch.x, patch.y, patch.pixels);
-        onGpu.mipmapsAreStale = onGpu.hasMipmaps;
+            // A page whose mipmaps are to be made anyway makes them once, for all its patches.
+            if (onGpu.hasMipmaps && !onGpu.mipmapsAreStale &&
+                !sendLowerLevels(_renderer.get(), onGpu.texture.get(), patch))
+                onGpu.mipmapsAreStale = true;
+        }
     }
     if (onGpu.mipmapsAreStale) {
         addMipmaps(_renderer.get(), onGpu.texture.get());
