@@ -2,6 +2,7 @@
 
 #include "engine/render/ColorMatrix.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -27,6 +28,27 @@ double distanceToEllipse(Point fromCenter, Point radius) {
     return slope == 0 ? -std::min(radius.x, radius.y) : level * (level - 1) / slope;
 }
 
+/// What a pixel of a shrunk row takes from the pixels of the row: from `first` on, `weights` of each, adding up to the
+/// denominator.
+struct Share {
+    int first = 0;
+    std::vector<int> weights;
+};
+
+/// On a grid `numerator` times finer than the pixels, pixel i spans [i * numerator, (i + 1) * numerator), and pixel j
+/// of the shrunk row [j * denominator, (j + 1) * denominator): each takes as much of the other as they overlap.
+std::vector<Share> shares(int length, int numerator, int denominator) {
+    std::vector<Share> result(static_cast<std::size_t>(length) * numerator / denominator);
+    for (std::size_t j = 0; j < result.size(); ++j) {
+        const int start = static_cast<int>(j) * denominator;
+        const int end = start + denominator;
+        result[j].first = start / numerator;
+        for (int i = result[j].first; i * numerator < end; ++i)
+            result[j].weights.push_back(std::min(end, (i + 1) * numerator) - std::max(start, i * numerator));
+    }
+    return result;
+}
+
 } // namespace
 
 Bitmap::Bitmap(int width, int height)
@@ -44,6 +66,32 @@ void Bitmap::applyFilter(const ColorMatrix& filter) {
             pixel[row] = static_cast<std::uint8_t>(filter.channel(row, rgba) * alpha / 255 + 0.5);
         pixel[3] = static_cast<std::uint8_t>(alpha + 0.5);
     }
+}
+
+Bitmap Bitmap::shrunk(int numerator, int denominator) const {
+    const std::vector<Share> across = shares(width, numerator, denominator);
+    const std::vector<Share> down = shares(height, numerator, denominator);
+    Bitmap result(static_cast<int>(across.size()), static_cast<int>(down.size()));
+    const int whole = denominator * denominator;
+    std::vector<int> column(4UL * width);
+    for (int y = 0; y < result.height; ++y) {
+        std::ranges::fill(column, 0);
+        for (std::size_t k = 0; k < down[y].weights.size(); ++k) {
+            const std::uint8_t* row = at(0, down[y].first + static_cast<int>(k));
+            for (std::size_t i = 0; i < column.size(); ++i)
+                column[i] += down[y].weights[k] * row[i];
+        }
+        std::uint8_t* into = result.at(0, y);
+        for (const Share& share : across) {
+            for (int channel = 0; channel < 4; ++channel) {
+                int sum = 0;
+                for (std::size_t k = 0; k < share.weights.size(); ++k)
+                    sum += share.weights[k] * column[4 * (share.first + k) + channel];
+                *into++ = static_cast<std::uint8_t>((sum + whole / 2) / whole);
+            }
+        }
+    }
+    return result;
 }
 
 void Bitmap::drawEllipse(const Rect& box, Color fill, Color outline, double outlineWidth) {

@@ -31,6 +31,9 @@ struct Bitmap {
     const std::uint8_t* at(int x, int y) const { return pixels.data() + (static_cast<std::size_t>(y) * width + x) * 4; }
 
     void applyFilter(const ColorMatrix& filter);
+    /// `numerator` / `denominator` as wide and high, each pixel the mean of what it covers of this one; a last part too
+    /// short for a whole pixel is left out.
+    Bitmap shrunk(int numerator, int denominator) const;
 
     /// Paints the ellipse that fits `box`, with a smooth outline centred on its edge.
     void drawEllipse(const Rect& box, Color fill, Color outline, double outlineWidth);

@@ -4,14 +4,12 @@
 #include "engine/render/Recording.h"
 #include "engine/render/TexturePage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 namespace engine {
 namespace {
-
-/// Below this scale, filtering between four pixels skips some and edges turn ragged.
-constexpr double MINIFIED_SCALE = 0.48;
 
 const Texture NO_TEXTURE;
 
@@ -64,21 +62,24 @@ std::array<std::uint8_t, 4> vertexColor(const DrawState& state, Color color) {
             scaled(state.blendMode == BlendMode::Add ? 0 : 255)};
 }
 
-/// `region` is where the texture lies on the page; none for a plain rectangle.
-Rect textureCoordinates(const TexturePage* page, const Rect* region, const Rect& source) {
+/// `region` is where the texture lies on the page, whose pixels are `scale` of the texture's; none for a plain
+/// rectangle.
+Rect textureCoordinates(const TexturePage* page, const Rect* region, const Rect& source, double scale) {
     if (!page)
         return {};
     const Point perPixel{1.0 / page->sizeOnGpu().width, 1.0 / page->sizeOnGpu().height};
     if (!region)
         return {page->whitePoint().x * perPixel.x, page->whitePoint().y * perPixel.y, 0, 0};
-    return {(region->x + source.x) * perPixel.x, (region->y + source.y) * perPixel.y, source.width * perPixel.x,
-            source.height * perPixel.y};
+    return {(region->x + source.x * scale) * perPixel.x, (region->y + source.y * scale) * perPixel.y,
+            source.width * scale * perPixel.x, source.height * scale * perPixel.y};
 }
 
-bool isMinified(const Matrix& m, const Rect& source, const Rect& area) {
-    const auto squared = [](double value) { return value * value; };
-    return (m.a * m.a + m.b * m.b) * squared(area.width) < squared(source.width * MINIFIED_SCALE) &&
-           (m.c * m.c + m.d * m.d) * squared(area.height) < squared(source.height * MINIFIED_SCALE);
+/// How many pixels of the screen one of the source's covers, along the axis where it covers more.
+double drawnScale(const Matrix& m, const Rect& source, const Rect& area) {
+    if (source.width == 0 || source.height == 0)
+        return 1;
+    return std::max(std::sqrt(m.a * m.a + m.b * m.b) * std::abs(area.width / source.width),
+                    std::sqrt(m.c * m.c + m.d * m.d) * std::abs(area.height / source.height));
 }
 
 } // namespace
@@ -147,13 +148,14 @@ void Painter::addQuad(const DrawState& state, const Texture& texture, const Rect
     if (shown.isEmpty() || !std::isfinite(box.right() + box.bottom()))
         return;
 
-    const bool minified = texture && isMinified(state.transform, source, area);
-    const auto spot = texture ? _frame->regions().place(texture, minified) : std::nullopt;
+    const double scale = texture ? drawnScale(state.transform, source, area) : 1;
+    const auto spot = texture ? _frame->regions().place(texture, scale) : std::nullopt;
+    const bool minified = texture && scale * (spot ? spot->scale : 1) < RegionCache::MINIFIED_SCALE;
     Frame::Batch& batch = _frame->batchFor(spot ? *spot->page : texture.page(), shown);
     batch.isMinified = batch.isMinified || minified;
 
     const Rect* region = spot ? &spot->region : texture ? &texture.region() : nullptr;
-    const Rect uv = textureCoordinates(batch.page.get(), region, source);
+    const Rect uv = textureCoordinates(batch.page.get(), region, source, spot ? spot->scale : 1);
     const auto rgba = vertexColor(state, color);
     const auto corner = [&](double x, double y, double u, double v) {
         const Point at = state.transform.apply(Point{x, y});

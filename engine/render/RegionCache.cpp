@@ -21,6 +21,16 @@ namespace {
 /// A page that is sent anew starts transparent, this many rows at a time, and gets its regions as patches.
 constexpr int CLEAR_ROWS = 64;
 
+/// The corner of the key of a picture copied whole, which is no region of a sheet.
+constexpr std::uint64_t WHOLE_SHEET = ~0ULL;
+
+/// How large each form copies a region: this many pixels of the copy for so many of the sheet.
+constexpr std::array<std::pair<int, int>, 5> SIZES{{{1, 1}, {3, 4}, {1, 2}, {1, 4}, {1, 1}}};
+
+double factorOf(std::size_t form) {
+    return 1.0 * SIZES.at(form).first / SIZES.at(form).second;
+}
+
 } // namespace
 
 /// A page of the cache, and what lies where on it.
@@ -32,6 +42,8 @@ struct RegionCache::Shelf {
         Rect from;
         int x;
         int y;
+        /// Copied at this many pixels for so many of the sheet.
+        std::pair<int, int> size{1, 1};
         bool isOnGpu = false;
     };
     struct Content {
@@ -89,8 +101,12 @@ struct RegionCache::Shelf {
                 continue;
             std::vector<Bitmap> pieces = sheet->cut(areas);
             std::vector<TexturePage::Patch> patches;
-            for (std::size_t i = 0; i < blocks.size(); ++i)
-                patches.push_back({blocks[i]->x, blocks[i]->y, extended(pieces[i], areas[i], blocks[i]->from)});
+            for (std::size_t i = 0; i < blocks.size(); ++i) {
+                Bitmap piece = extended(pieces[i], areas[i], blocks[i]->from);
+                const auto [numerator, denominator] = blocks[i]->size;
+                patches.push_back({blocks[i]->x, blocks[i]->y,
+                                   numerator == denominator ? std::move(piece) : piece.shrunk(numerator, denominator)});
+            }
             return patches;
         }
     }
@@ -129,35 +145,48 @@ void RegionCache::startFrame() {
     ++_frame;
 }
 
-std::optional<RegionCache::Spot> RegionCache::place(const Texture& texture, bool minified) {
+std::optional<RegionCache::Spot> RegionCache::place(const Texture& texture, double scale) {
     const std::shared_ptr<TexturePage>& sheet = texture.page();
     if (!sheet || !sheet->pixels())
         return std::nullopt;
-    const std::optional<Rect> region = sheet->regionHolding(texture.region());
-    if (!region)
-        return std::nullopt;
-    const Key key{sheet->serial(), static_cast<std::uint64_t>(region->x) << 32 | static_cast<std::uint32_t>(region->y)};
-    Placement* placement = nullptr;
-    if (const auto found = _placements.find(key); found != _placements.end()) {
-        // A region on a page with mipmaps looks the same there at any size that does not need them.
-        placement = &found->second.withMipmaps;
-        if (!placement->shelf && !minified)
-            placement = &found->second.withoutMipmaps;
+    const Form ideal = bestFor(scale);
+    std::optional<Rect> region = sheet->regionHolding(texture.region());
+    Key key{sheet->serial(), WHOLE_SHEET};
+    if (region) {
+        key.second = static_cast<std::uint64_t>(region->x) << 32 | static_cast<std::uint32_t>(region->y);
+    } else {
+        // A picture of its own is worth copying when the copy is smaller.
+        if (ideal == WHOLE || ideal == MIPMAPPED)
+            return std::nullopt;
+        region = Rect{0, 0, 1.0 * sheet->size().width, 1.0 * sheet->size().height};
     }
-    if (!placement || !placement->shelf) {
+    Form form = ideal;
+    if (const auto found = _placements.find(key); found != _placements.end() && !found->second[ideal].shelf)
+        for (const Form other : {WHOLE, THREE_QUARTERS, HALVED, QUARTER, MIPMAPPED})
+            if (found->second[other].shelf && canDraw(other, scale)) {
+                form = other;
+                break;
+            }
+    Placement* placement = nullptr;
+    if (const auto found = _placements.find(key); found != _placements.end() && found->second[form].shelf) {
+        placement = &found->second[form];
+    } else {
         // Placing may drop idle shelves, and with them entries of the map.
-        const Placement made = placeRegion(*sheet, *region, minified);
+        const Placement made = placeRegion(*sheet, *region, form);
         Placements& placements = _placements[key];
-        placement = minified ? &placements.withMipmaps : &placements.withoutMipmaps;
+        placement = &placements[form];
         *placement = made;
         // From now on the region is drawn from its place with mipmaps; a page of its own without them can go.
-        if (minified && placements.withoutMipmaps.shelf && placements.withoutMipmaps.shelf->isOwn)
-            drop(placements.withoutMipmaps.shelf);
+        if (form == MIPMAPPED && placements[WHOLE].shelf && placements[WHOLE].shelf->isOwn)
+            drop(placements[WHOLE].shelf);
     }
     placement->shelf->lastDrawn = _frame;
+    const double factor = factorOf(form);
     const Rect& area = texture.region();
     return Spot{&placement->shelf->page,
-                {area.x + placement->shift.x, area.y + placement->shift.y, area.width, area.height}};
+                {area.x * factor + placement->shift.x, area.y * factor + placement->shift.y, area.width * factor,
+                 area.height * factor},
+                factor};
 }
 
 std::vector<std::shared_ptr<TexturePage>> RegionCache::pages() const {
@@ -167,18 +196,48 @@ std::vector<std::shared_ptr<TexturePage>> RegionCache::pages() const {
     return pages;
 }
 
-RegionCache::Placement RegionCache::placeRegion(const TexturePage& sheet, const Rect& region, bool minified) {
-    const int margin = minified ? MIPMAP_MARGIN : MARGIN;
-    const double grid = minified ? MIPMAP_MARGIN : 1;
-    const auto below = [&](double position) { return std::floor((position - margin) / grid) * grid; };
-    const auto above = [&](double position) { return std::ceil((position + margin) / grid) * grid; };
-    const double left = below(region.x);
-    const double top = below(region.y);
-    const Rect from{left, top, above(region.right()) - left, above(region.bottom()) - top};
-    const Size block{static_cast<int>(from.width), static_cast<int>(from.height)};
-    const auto [shelf, at] = spaceFor(block, minified);
-    shelf->content->blocks.push_back({sheet.pixels(), from, static_cast<int>(at.x), static_cast<int>(at.y)});
-    return {shelf, at - Point{from.x, from.y}};
+bool RegionCache::canDraw(Form form, double scale) {
+    if (form == MIPMAPPED)
+        return true;
+    const double factor = factorOf(form);
+    return scale >= MINIFIED_SCALE * factor && (form == WHOLE || scale <= LARGEST_ENLARGEMENT * factor);
+}
+
+RegionCache::Form RegionCache::bestFor(double scale) {
+    for (const Form form : {QUARTER, HALVED, THREE_QUARTERS, WHOLE})
+        if (canDraw(form, scale))
+            return form;
+    return MIPMAPPED;
+}
+
+RegionCache::Placement RegionCache::placeRegion(const TexturePage& sheet, const Rect& region, Form form) {
+    const auto [numerator, denominator] = SIZES.at(form);
+    Rect from;
+    if (numerator != denominator) {
+        // The copy's pixels stand for groups of the region's own, so that drawn at the copy's size on whole pixels it
+        // looks as the region does; its margin, a pixel of the copy at least, is a group on the left and top.
+        const double group = denominator;
+        const double margin = std::ceil(1.0 * denominator / numerator);
+        from.x = std::floor(region.x) - group;
+        from.y = std::floor(region.y) - group;
+        from.width = std::ceil((region.right() + margin - from.x) / group) * group;
+        from.height = std::ceil((region.bottom() + margin - from.y) / group) * group;
+    } else {
+        const int margin = form == MIPMAPPED ? MIPMAP_MARGIN : MARGIN;
+        const double grid = form == MIPMAPPED ? MIPMAP_MARGIN : 1;
+        const auto below = [&](double position) { return std::floor((position - margin) / grid) * grid; };
+        const auto above = [&](double position) { return std::ceil((position + margin) / grid) * grid; };
+        from.x = below(region.x);
+        from.y = below(region.y);
+        from.width = above(region.right()) - from.x;
+        from.height = above(region.bottom()) - from.y;
+    }
+    const double factor = factorOf(form);
+    const Size block{static_cast<int>(from.width * factor), static_cast<int>(from.height * factor)};
+    const auto [shelf, at] = spaceFor(block, form == MIPMAPPED);
+    shelf->content->blocks.push_back(
+        {sheet.pixels(), from, static_cast<int>(at.x), static_cast<int>(at.y), {numerator, denominator}});
+    return {shelf, at - Point{from.x * factor, from.y * factor}};
 }
 
 std::pair<RegionCache::Shelf*, Point> RegionCache::spaceFor(Size block, bool minified) {
@@ -212,10 +271,11 @@ void RegionCache::dropIdleShelves() {
 
 void RegionCache::drop(Shelf* shelf) {
     for (auto entry = _placements.begin(); entry != _placements.end();) {
-        for (Placement* placement : {&entry->second.withoutMipmaps, &entry->second.withMipmaps})
-            if (placement->shelf == shelf)
-                *placement = {};
-        const bool isEmpty = !entry->second.withoutMipmaps.shelf && !entry->second.withMipmaps.shelf;
+        for (Placement& placement : entry->second)
+            if (placement.shelf == shelf)
+                placement = {};
+        const bool isEmpty =
+            std::ranges::none_of(entry->second, [](const Placement& placement) { return placement.shelf; });
         entry = isEmpty ? _placements.erase(entry) : std::next(entry);
     }
     std::erase_if(_shelves, [shelf](const auto& kept) { return kept.get() == shelf; });

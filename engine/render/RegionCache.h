@@ -2,6 +2,7 @@
 
 #include "engine/render/Texture.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
@@ -13,10 +14,14 @@ namespace engine {
 /// a few regions of each sheet, and the GPU need not hold the rest.
 ///
 /// A region is copied with as much of its margin of repeated edge pixels as its drawing reaches, so it looks as it
-/// does on its sheet; at the sheet's own edge, the edge pixels repeat as they would on the GPU. Regions that are drawn at less than half their size go to pages with mipmaps, at the same place
-/// modulo four, down to the two levels of mipmaps; the others go to pages without. The pixels are only copied when the
-/// renderer takes the page's patches, by then for all regions placed since, and each band of a sheet is unpacked once
-/// for all of them.
+/// does on its sheet; at the sheet's own edge, the edge pixels repeat as they would on the GPU. It is copied in one of
+/// four forms, after the scale it is drawn at, as a screen made for a large phone is drawn smaller on a smaller one:
+/// whole; shrunk to three quarters, a half or a quarter of its size, each pixel the mean of what it covers, for a
+/// region drawn at about that size or a little smaller; and whole with two levels of mipmaps, at the same place modulo
+/// four, for a region drawn smaller still. The smallest copy that draws it well is made, and a region keeps being drawn from a
+/// copy it has while that one can draw it at the scale asked for. The pixels are only copied when the renderer
+/// takes the page's patches, by then for all regions placed since, and each band of a sheet is unpacked once for all
+/// of them.
 class RegionCache {
 public:
     /// Sides of a shared page, with mipmaps and without; a region larger than half of one gets a page of its own.
@@ -27,6 +32,12 @@ public:
     /// with mipmaps are also placed on a grid of four.
     static constexpr int MARGIN = 1;
     static constexpr int MIPMAP_MARGIN = 4;
+    /// Below this scale, the linear filter skips pixels and edges turn ragged: a region needs mipmaps, or a copy
+    /// shrunk to a size that it is drawn at this scale or more.
+    static constexpr double MINIFIED_SCALE = 0.48;
+    /// A shrunk copy is drawn up to this much larger than itself, a blur too slight to see, so that an animation that
+    /// grows a picture a little does not make copies of it at every size it passes.
+    static constexpr double LARGEST_ENLARGEMENT = 1.1;
     /// Beyond this size, a page whose regions have not been drawn for a while makes room for a new one. Regions of
     /// the dropped page are placed anew when they are next drawn.
     static constexpr std::size_t BUDGET_BYTES = 16 << 20;
@@ -40,29 +51,34 @@ public:
     /// Where a texture's pixels lie in the cache, for as long as the frame.
     struct Spot {
         const std::shared_ptr<TexturePage>* page;
+        /// Where the texture lies on the page, in the page's pixels.
         Rect region;
+        /// The page's pixels to one of the texture's: less than one where the region was copied shrunk.
+        double scale = 1;
     };
 
     /// Call before the draws of each frame.
     void startFrame();
-    /// Where to draw `texture` from; nothing when it lies in no region of a sheet, and is drawn from its own page.
-    std::optional<Spot> place(const Texture& texture, bool minified);
+    /// Where to draw `texture` from, when one of its pixels covers `scale` pixels of the screen along the axis where it
+    /// covers more. Nothing when it is drawn from its own page: when its page holds no pixels in main memory, or when
+    /// the texture lies in no region of a sheet and is drawn too large for a shrunk copy to be made of all of it.
+    std::optional<Spot> place(const Texture& texture, double scale);
 
     /// The pages made so far, for the figures of tests and benchmarks.
     std::vector<std::shared_ptr<TexturePage>> pages() const;
 
 private:
     struct Shelf;
+    /// In the order of preference where several copies could draw a region.
+    enum Form : std::uint8_t { WHOLE, THREE_QUARTERS, HALVED, QUARTER, MIPMAPPED, FORMS };
     struct Placement {
-        /// None while the region has no place of this kind.
+        /// None while the region has no place in this form.
         Shelf* shelf = nullptr;
-        /// Where the region's top left corner lies on the shelf's page, less where it lies on its sheet.
+        /// Where the region's top left corner lies on the shelf's page, less where it lies on its sheet in the
+        /// form's pixels.
         Point shift;
     };
-    struct Placements {
-        Placement withoutMipmaps;
-        Placement withMipmaps;
-    };
+    using Placements = std::array<Placement, FORMS>;
     /// A sheet's serial, and its region's top left corner.
     using Key = std::pair<std::uint64_t, std::uint64_t>;
     struct KeyHash {
@@ -71,7 +87,10 @@ private:
         }
     };
 
-    Placement placeRegion(const TexturePage& sheet, const Rect& region, bool minified);
+    static bool canDraw(Form form, double scale);
+    /// The smallest copy that can draw a region at `scale`.
+    static Form bestFor(double scale);
+    Placement placeRegion(const TexturePage& sheet, const Rect& region, Form form);
     /// A shelf with room for the block, and where the block goes on it.
     std::pair<Shelf*, Point> spaceFor(Size block, bool minified);
     void dropIdleShelves();

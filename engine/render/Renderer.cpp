@@ -72,21 +72,6 @@ bool isOnMipmapGrid(const TexturePage::Patch& patch) {
            patch.pixels.height % MIPMAP_GRID == 0;
 }
 
-/// The next level down: each pixel the mean of the four above it.
-Bitmap halved(const Bitmap& level) {
-    Bitmap half(level.width / 2, level.height / 2);
-    for (int y = 0; y < half.height; ++y) {
-        for (int x = 0; x < half.width; ++x) {
-            const std::uint8_t* corners[] = {level.at(2 * x, 2 * y), level.at(2 * x + 1, 2 * y),
-                                             level.at(2 * x, 2 * y + 1), level.at(2 * x + 1, 2 * y + 1)};
-            for (int channel = 0; channel < 4; ++channel)
-                half.at(x, y)[channel] = static_cast<std::uint8_t>(
-                    (corners[0][channel] + corners[1][channel] + corners[2][channel] + corners[3][channel] + 2) / 4);
-        }
-    }
-    return half;
-}
-
 /// Sends a patch's lower levels, which spares making the mipmaps of the whole page anew. False where it cannot.
 bool sendLowerLevels(SDL_Renderer* renderer, SDL_Texture* texture, const TexturePage::Patch& patch) {
     if (!isOpenGl(renderer) || !isOnMipmapGrid(patch))
@@ -97,12 +82,12 @@ bool sendLowerLevels(SDL_Renderer* renderer, SDL_Texture* texture, const Texture
         return false;
     store(GL_UNPACK_ROW_LENGTH, 0);
     store(GL_UNPACK_ALIGNMENT, 4);
-    Bitmap level = halved(patch.pixels);
+    Bitmap level = patch.pixels.shrunk(1, 2);
     for (int depth = 1; depth <= MIPMAP_LEVELS; ++depth) {
         update(GL_TEXTURE_2D, depth, patch.x >> depth, patch.y >> depth, level.width, level.height, GL_RGBA,
                GL_UNSIGNED_BYTE, level.pixels.data());
         if (depth < MIPMAP_LEVELS)
-            level = halved(level);
+            level = level.shrunk(1, 2);
     }
     SDL_GL_UnbindTexture(texture);
     return true;

@@ -73,6 +73,13 @@ int largestDifference(const Bitmap& a, const Bitmap& b) {
     return largest;
 }
 
+double meanDifference(const Bitmap& a, const Bitmap& b) {
+    double sum = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i)
+        sum += std::abs(a.pixels[i] - b.pixels[i]);
+    return sum / static_cast<double>(a.pixels.size());
+}
+
 } // namespace
 
 TEST(CompressedBitmapCut, GivesThePixelsOfEachAreaAcrossBands) {
@@ -102,11 +109,15 @@ TEST_F(RegionCacheDrawing, RegionsLookAsOnTheirSheetAtAnySizeTurnAndFilter) {
     const std::array<Point, 5> places{{{20, 20}, {65, 20}, {20, 110}, {65, 110}, {150, 30}}};
     const auto greyed = std::make_shared<ColorMatrix>(
         ColorMatrix{{0.3, 0.6, 0.1, 0, 0, 0.3, 0.6, 0.1, 0, 0, 0.3, 0.6, 0.1, 0, 0, 0, 0, 0, 1, 0}});
-    // Scale, turn, filter, and how far the two may differ: on a page of another size the samples round apart.
-    const std::tuple<double, double, bool, int> CASES[] = {{1, 0, false, 0},     {0.75, 0, false, 3},
-                                                           {1.6, 0.4, false, 3}, {0.3, 0, false, 3},
-                                                           {0.2, 1, false, 3},   {1, 0, true, 0}};
-    for (const auto& [scale, turn, filter, tolerance] : CASES) {
+    // Scale, turn, filter, and how far the two may differ at most and on average. On a page of another size the
+    // samples round apart. At half the size, on whole pixels, the linear filter takes the mean of the four pixels
+    // that the halved copy holds; at other sizes a shrunk copy is smoother than the sheet under the linear filter,
+    // but a copy drawn half a pixel off differs several times as much.
+    const std::tuple<double, double, bool, int, double> CASES[] = {
+        {1, 0, false, 0, 0},          {0.9, 0, false, 3, 0.1},       {1.6, 0.4, false, 3, 0.1},
+        {0.75, 0, false, 255, 2},     {0.5, 0, false, 2, 0.1},       {0.3, 0.2, false, 255, 0.4},
+        {0.2, 1, false, 255, 0.4},    {0.1, 0.5, false, 3, 0.1},     {1, 0, true, 0, 0}};
+    for (const auto& [scale, turn, filter, largest, mean] : CASES) {
         std::array<Bitmap, 2> shots;
         for (const bool cached : {false, true}) {
             stage.content().disposeChildren();
@@ -121,7 +132,8 @@ TEST_F(RegionCacheDrawing, RegionsLookAsOnTheirSheetAtAnySizeTurnAndFilter) {
             }
             shots[cached] = shoot();
         }
-        EXPECT_LE(largestDifference(shots[0], shots[1]), tolerance) << scale << " " << turn << " " << filter;
+        EXPECT_LE(largestDifference(shots[0], shots[1]), largest) << scale << " " << turn << " " << filter;
+        EXPECT_LE(meanDifference(shots[0], shots[1]), mean) << scale << " " << turn << " " << filter;
     }
 
     // After a lost graphics context the cache's pages are made again from the sheets.
@@ -151,8 +163,42 @@ TEST_F(RegionCacheDrawing, OnlyTheDrawnRegionsLeaveTheirSheet) {
 
     // A texture outside every region, or on a page that is no sheet, is drawn from its own page.
     RegionCache cache;
-    EXPECT_FALSE(cache.place(Texture(regions[0].page(), {60, 60, 5, 5}, {}), false));
-    EXPECT_FALSE(cache.place(Texture::fromBitmap(Bitmap(8, 8)), false));
+    EXPECT_FALSE(cache.place(Texture(regions[0].page(), {60, 60, 5, 5}, {}), 1.0));
+    EXPECT_FALSE(cache.place(Texture::fromBitmap(Bitmap(8, 8)), 1.0));
+}
+
+TEST_F(RegionCacheDrawing, ARegionKeepsACopyWhileItDrawsAtTheScaleAsked) {
+    const Sheet sheet = bakedSheet(300, 200, {{4, 4, 50, 50}, {100, 4, 31, 40}, {150, 4, 40, 40}});
+    const std::vector<Texture> regions = cachedRegions(sheet);
+    RegionCache cache;
+    // At half or three quarters of its size a region is copied at that size.
+    const RegionCache::Spot half = *cache.place(regions[0], 0.5);
+    EXPECT_EQ(half.scale, 0.5);
+    EXPECT_EQ(half.region.width, 25);
+    EXPECT_EQ(cache.place(regions[2], 0.7)->region.width, 30);
+    // Drawn larger it needs a whole copy, which then serves down to where it would need mipmaps.
+    EXPECT_EQ(cache.place(regions[1], 1)->scale, 1);
+    EXPECT_EQ(cache.place(regions[1], 0.5)->scale, 1);
+    EXPECT_EQ(cache.place(regions[1], 0.3)->scale, 0.5);
+    // Smaller still, a copy with mipmaps serves at any size, on a page of its kind.
+    EXPECT_EQ(cache.place(regions[0], 0.05)->scale, 1);
+    EXPECT_EQ(cache.place(regions[0], 0.7)->page->get(), cache.place(regions[0], 0.05)->page->get());
+    EXPECT_NE(cache.place(regions[0], 0.05)->page->get(), half.page->get());
+    EXPECT_EQ(cache.place(regions[0], 0.5)->page->get(), half.page->get());
+    EXPECT_EQ(cache.pages().size(), 2U);
+
+    // A picture that is no region of a sheet is copied only at half its size, and looks as it does drawn itself.
+    const Texture whole(regions[0].page(), {0, 0, 300, 200}, {});
+    EXPECT_FALSE(cache.place(whole, 1));
+    EXPECT_FALSE(cache.place(whole, 0.05));
+    EXPECT_EQ(cache.place(whole, 0.5)->region.width, 150);
+    std::array<Bitmap, 2> shots;
+    for (const Texture& picture : {Texture::fromBitmap(sheet.pixels), whole}) {
+        stage.content().disposeChildren();
+        stage.content().add<Image>(picture).setScale(0.5);
+        shots[picture.page() == whole.page()] = shoot();
+    }
+    EXPECT_LE(largestDifference(shots[0], shots[1]), 2);
 }
 
 TEST(RegionCache, PagesIdleForAWhileMakeRoomOnceTheBudgetIsSpent) {
@@ -169,7 +215,7 @@ TEST(RegionCache, PagesIdleForAWhileMakeRoomOnceTheBudgetIsSpent) {
     const auto pagesOf = [&](std::size_t first, std::size_t count) {
         std::set<TexturePage*> pages;
         for (std::size_t i = first; i < first + count; ++i)
-            pages.insert(cache.place(regions[i], false)->page->get());
+            pages.insert(cache.place(regions[i], 1.0)->page->get());
         return pages;
     };
     // What is in use is never dropped, however far over the budget.
@@ -180,11 +226,11 @@ TEST(RegionCache, PagesIdleForAWhileMakeRoomOnceTheBudgetIsSpent) {
     }
     for (std::uint64_t frame = 0; frame <= RegionCache::IDLE_FRAMES; ++frame)
         cache.startFrame();
-    cache.place(regions[inUse], false);
+    cache.place(regions[inUse], 1.0);
     EXPECT_EQ(cache.pages().size(), pagesInBudget);
 
     // A region of a dropped page is placed anew, with the same pixels around it.
-    const RegionCache::Spot again = *cache.place(regions[0], false);
+    const RegionCache::Spot again = *cache.place(regions[0], 1.0);
     EXPECT_EQ(again.region.width, 500);
     EXPECT_THAT(cache.pages(), testing::Contains(*again.page));
 }
