@@ -21,6 +21,13 @@ namespace {
 /// A page that is sent anew starts transparent, this many rows at a time, and gets its regions as patches.
 constexpr int CLEAR_ROWS = 64;
 
+/// Regions go to the GPU in strips of this many rows of their copies, a whole number of the groups of rows that a
+/// copy at three quarters of the size and one with mipmaps stand for...
+constexpr int STRIP_ROWS = 48;
+/// ...and the strips of one call together cut at most about this many pixels out of their sheet, so that a large
+/// region is never unpacked, grown by its margin and shrunk all at once.
+constexpr double STRIP_PIXELS = 1 << 18;
+
 /// The corner of the key of a picture copied whole, which is no region of a sheet.
 constexpr std::uint64_t WHOLE_SHEET = ~0ULL;
 
@@ -44,7 +51,11 @@ struct RegionCache::Shelf {
         int y;
         /// Copied at this many pixels for so many of the sheet.
         std::pair<int, int> size{1, 1};
-        bool isOnGpu = false;
+        /// How many of its rows the GPU holds.
+        int rowsOnGpu = 0;
+
+        int height() const { return static_cast<int>(from.height) * size.first / size.second; }
+        bool isOnGpu() const { return rowsOnGpu == height(); }
     };
     struct Content {
         std::vector<Block> blocks;
@@ -55,7 +66,7 @@ struct RegionCache::Shelf {
         page = std::make_shared<TexturePage>(size, [content = content, size](Renderer&, int top) {
             if (top == 0)
                 for (Block& block : content->blocks)
-                    block.isOnGpu = false;
+                    block.rowsOnGpu = 0;
             return Bitmap(size.width, std::min(CLEAR_ROWS, size.height - top));
         });
         page->setPatchMaker([content = content] { return patchesFor(*content); });
@@ -73,42 +84,65 @@ struct RegionCache::Shelf {
         return Point{1.0 * rectangle.x, 1.0 * rectangle.y};
     }
 
-    /// The blocks of one sheet that are not on the GPU yet, copied out of it; none once every block is there. A
-    /// sheet at a time, so that the copies of a whole page never lie in memory at once.
+    /// Strips of the blocks of one sheet that are not on the GPU yet, copied out of it; none once every block is
+    /// there. A sheet at a time and a few strips at a time, so that the copies of a whole page never lie in memory at
+    /// once, and each band of the sheet is unpacked about once.
     static std::vector<TexturePage::Patch> patchesFor(Content& content) {
         for (;;) {
             const auto waiting =
-                std::ranges::find_if(content.blocks, [](const Block& block) { return !block.isOnGpu; });
+                std::ranges::find_if(content.blocks, [](const Block& block) { return !block.isOnGpu(); });
             if (waiting == content.blocks.end())
                 return {};
             const std::shared_ptr<const CompressedBitmap> sheet = waiting->sheet.lock();
             const auto isWaitingOn = [&](const Block& block) {
-                return !block.isOnGpu && !block.sheet.owner_before(waiting->sheet) &&
+                return !block.isOnGpu() && !block.sheet.owner_before(waiting->sheet) &&
                        !waiting->sheet.owner_before(block.sheet);
             };
-            std::vector<Block*> blocks;
+            struct Strip {
+                const Block* block;
+                int row;
+                Rect outer;
+            };
+            std::vector<Strip> strips;
             std::vector<Rect> areas;
             const Rect whole{0, 0, sheet ? 1.0 * sheet->size().width : 0, sheet ? 1.0 * sheet->size().height : 0};
+            double pixels = 0;
             for (Block& block : content.blocks) {
-                if (isWaitingOn(block)) {
-                    blocks.push_back(&block);
-                    areas.push_back(block.from.intersection(whole));
+                while (isWaitingOn(block) && pixels < STRIP_PIXELS) {
+                    const auto [numerator, denominator] = block.size;
+                    const int rows = std::min(STRIP_ROWS, block.height() - block.rowsOnGpu);
+                    const Rect outer{block.from.x, block.from.y + 1.0 * block.rowsOnGpu * denominator / numerator,
+                                     block.from.width, 1.0 * rows * denominator / numerator};
+                    strips.push_back({&block, block.rowsOnGpu, outer});
+                    areas.push_back(nearestInside(outer, whole));
+                    block.rowsOnGpu += rows;
+                    pixels += outer.width * outer.height;
                 }
             }
-            for (Block* block : blocks)
-                block->isOnGpu = true;
             if (!sheet)
                 continue;
             std::vector<Bitmap> pieces = sheet->cut(areas);
             std::vector<TexturePage::Patch> patches;
-            for (std::size_t i = 0; i < blocks.size(); ++i) {
-                Bitmap piece = extended(pieces[i], areas[i], blocks[i]->from);
-                const auto [numerator, denominator] = blocks[i]->size;
-                patches.push_back({blocks[i]->x, blocks[i]->y,
+            for (std::size_t i = 0; i < strips.size(); ++i) {
+                const Block& block = *strips[i].block;
+                const auto [numerator, denominator] = block.size;
+                Bitmap piece = extended(pieces[i], areas[i], strips[i].outer);
+                patches.push_back({block.x, block.y + strips[i].row,
                                    numerator == denominator ? std::move(piece) : piece.shrunk(numerator, denominator)});
             }
             return patches;
         }
+    }
+
+    /// The part of `area` on the sheet `whole`; where they do not meet, the sheet's row or column nearest to it.
+    static Rect nearestInside(const Rect& area, const Rect& whole) {
+        const auto span = [](double from, double length, double limit) {
+            const double start = std::clamp(from, 0.0, limit - 1);
+            return std::pair{start, std::max(1.0, std::min(from + length, limit) - start)};
+        };
+        const auto [x, width] = span(area.x, area.width, whole.width);
+        const auto [y, height] = span(area.y, area.height, whole.height);
+        return {x, y, width, height};
     }
 
     /// `piece`, which lies at `inner` on its sheet, grown to `outer` by repeating its edges, as the GPU repeats a

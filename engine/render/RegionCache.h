@@ -20,8 +20,8 @@ namespace engine {
 /// region drawn at about that size or a little smaller; and whole with two levels of mipmaps, at the same place modulo
 /// four, for a region drawn smaller still. The smallest copy that draws it well is made, and a region keeps being drawn from a
 /// copy it has while that one can draw it at the scale asked for. The pixels are only copied when the renderer
-/// takes the page's patches, by then for all regions placed since, and each band of a sheet is unpacked once for all
-/// of them.
+/// takes the page's patches, by then for all regions placed since: a sheet and a few strips of rows at a time, so that
+/// a large region never lies in memory whole on its way, and each band of a sheet is unpacked about once.
 class RegionCache {
 public:
     /// Sides of a shared page, with mipmaps and without; a region larger than half of one gets a page of its own.

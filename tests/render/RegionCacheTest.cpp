@@ -201,6 +201,23 @@ TEST_F(RegionCacheDrawing, ARegionKeepsACopyWhileItDrawsAtTheScaleAsked) {
     EXPECT_LE(largestDifference(shots[0], shots[1]), 2);
 }
 
+TEST_F(RegionCacheDrawing, ALargeRegionArrivesWholeThoughItIsCopiedInStrips) {
+    // More pixels than one batch of strips takes, so that its lower part comes in a later one.
+    const Sheet sheet = bakedSheet(720, 640, {{8, 8, 700, 620}});
+    for (const auto& [scale, at, largest] : {std::tuple{1.0, Point{-520, -440}, 0}, {0.5, Point{-200, -150}, 2}}) {
+        std::array<Bitmap, 2> shots;
+        for (const bool cached : {false, true}) {
+            stage.content().disposeChildren();
+            const std::vector<Texture> regions = cached ? cachedRegions(sheet) : directRegions(sheet);
+            auto& image = stage.content().add<Image>(regions[0]);
+            image.setPosition(at);
+            image.setScale(scale);
+            shots[cached] = shoot();
+        }
+        EXPECT_LE(largestDifference(shots[0], shots[1]), largest) << scale;
+    }
+}
+
 TEST(RegionCache, PagesIdleForAWhileMakeRoomOnceTheBudgetIsSpent) {
     // Each region fills a shared page by a quarter, so four of them take one page.
     std::vector<Rect> areas;
