@@ -150,7 +150,8 @@ void Painter::addQuad(const DrawState& state, const Texture& texture, const Rect
 
     const double scale = texture ? drawnScale(state.transform, source, area) : 1;
     const auto spot = texture ? _frame->regions().place(texture, scale) : std::nullopt;
-    const bool minified = texture && scale * (spot ? spot->scale : 1) < RegionCache::MINIFIED_SCALE;
+    // Pixels of the screen to one of the page it is drawn from.
+    const bool minified = texture && scale / (spot ? spot->scale : 1) < RegionCache::MINIFIED_SCALE;
     Frame::Batch& batch = _frame->batchFor(spot ? *spot->page : texture.page(), shown);
     batch.isMinified = batch.isMinified || minified;
 

@@ -114,7 +114,7 @@ struct RegionCache::Shelf {
                     const Rect outer{block.from.x, block.from.y + 1.0 * block.rowsOnGpu * denominator / numerator,
                                      block.from.width, 1.0 * rows * denominator / numerator};
                     strips.push_back({&block, block.rowsOnGpu, outer});
-                    areas.push_back(nearestInside(outer, whole));
+                    areas.push_back(sheet ? nearestInside(outer, whole) : Rect{});
                     block.rowsOnGpu += rows;
                     pixels += outer.width * outer.height;
                 }

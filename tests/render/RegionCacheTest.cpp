@@ -165,6 +165,16 @@ TEST_F(RegionCacheDrawing, OnlyTheDrawnRegionsLeaveTheirSheet) {
     RegionCache cache;
     EXPECT_FALSE(cache.place(Texture(regions[0].page(), {60, 60, 5, 5}, {}), 1.0));
     EXPECT_FALSE(cache.place(Texture::fromBitmap(Bitmap(8, 8)), 1.0));
+
+    // Drawn from a copy at half its size, a region drawn at half its size needs no mipmaps; far smaller, it does.
+    for (const auto& [scale, minified] : {std::pair{0.5, false}, {0.1, true}}) {
+        stage.content().disposeChildren();
+        stage.content().add<Image>(regions[0]).setScale(scale);
+        Frame small;
+        Viewport(stage, {200, 200}).paint(small);
+        ASSERT_EQ(small.batches().size(), 1U);
+        EXPECT_EQ(small.batches()[0].isMinified, minified) << scale;
+    }
 }
 
 TEST_F(RegionCacheDrawing, ARegionKeepsACopyWhileItDrawsAtTheScaleAsked) {
@@ -187,7 +197,7 @@ TEST_F(RegionCacheDrawing, ARegionKeepsACopyWhileItDrawsAtTheScaleAsked) {
     EXPECT_EQ(cache.place(regions[0], 0.5)->page->get(), half.page->get());
     EXPECT_EQ(cache.pages().size(), 2U);
 
-    // A picture that is no region of a sheet is copied only at half its size, and looks as it does drawn itself.
+    // A picture that is no region of a sheet is copied only shrunk, and looks as it does drawn itself.
     const Texture whole(regions[0].page(), {0, 0, 300, 200}, {});
     EXPECT_FALSE(cache.place(whole, 1));
     EXPECT_FALSE(cache.place(whole, 0.05));
