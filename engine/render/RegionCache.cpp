@@ -195,14 +195,15 @@ std::optional<RegionCache::Spot> RegionCache::place(const Texture& texture, doub
         region = Rect{0, 0, 1.0 * sheet->size().width, 1.0 * sheet->size().height};
     }
     Form form = ideal;
-    if (const auto found = _placements.find(key); found != _placements.end() && !found->second[ideal].shelf)
+    const auto found = _placements.find(key);
+    if (found != _placements.end() && !found->second[ideal].shelf)
         for (const Form other : {WHOLE, THREE_QUARTERS, HALVED, QUARTER, MIPMAPPED})
             if (found->second[other].shelf && canDraw(other, scale)) {
                 form = other;
                 break;
             }
     Placement* placement = nullptr;
-    if (const auto found = _placements.find(key); found != _placements.end() && found->second[form].shelf) {
+    if (found != _placements.end() && found->second[form].shelf) {
         placement = &found->second[form];
     } else {
         // Placing may drop idle shelves, and with them entries of the map.
