@@ -32,7 +32,7 @@ constexpr double STRIP_PIXELS = 1 << 18;
 constexpr std::uint64_t WHOLE_SHEET = ~0ULL;
 
 /// How large each form copies a region: this many pixels of the copy for so many of the sheet.
-constexpr std::array<std::pair<int, int>, 5> SIZES{{{1, 1}, {3, 4}, {1, 2}, {1, 4}, {1, 1}}};
+constexpr std::array<std::pair<int, int>, 6> SIZES{{{1, 1}, {3, 4}, {1, 2}, {1, 4}, {1, 8}, {1, 1}}};
 
 double factorOf(std::size_t form) {
     return 1.0 * SIZES.at(form).first / SIZES.at(form).second;
@@ -183,13 +183,14 @@ std::optional<RegionCache::Spot> RegionCache::place(const Texture& texture, doub
     const std::shared_ptr<TexturePage>& sheet = texture.page();
     if (!sheet || !sheet->pixels())
         return std::nullopt;
-    const Form ideal = bestFor(scale);
     std::optional<Rect> region = sheet->regionHolding(texture.region());
+    // A picture of its own has no neighbours that the edge of a copy at an eighth of its size could take in.
+    const Form ideal = bestFor(scale, !region);
     Key key{sheet->serial(), WHOLE_SHEET};
     if (region) {
         key.second = static_cast<std::uint64_t>(region->x) << 32 | static_cast<std::uint32_t>(region->y);
     } else {
-        // A picture of its own is worth copying when the copy is smaller.
+        // It is worth copying when the copy is smaller.
         if (ideal == WHOLE || ideal == MIPMAPPED)
             return std::nullopt;
         region = Rect{0, 0, 1.0 * sheet->size().width, 1.0 * sheet->size().height};
@@ -197,7 +198,7 @@ std::optional<RegionCache::Spot> RegionCache::place(const Texture& texture, doub
     Form form = ideal;
     const auto found = _placements.find(key);
     if (found != _placements.end() && !found->second[ideal].shelf)
-        for (const Form other : {WHOLE, THREE_QUARTERS, HALVED, QUARTER, MIPMAPPED})
+        for (const Form other : {WHOLE, THREE_QUARTERS, HALVED, QUARTER, EIGHTH, MIPMAPPED})
             if (found->second[other].shelf && canDraw(other, scale)) {
                 form = other;
                 break;
@@ -238,9 +239,9 @@ bool RegionCache::canDraw(Form form, double scale) {
     return scale >= MINIFIED_SCALE * factor && (form == WHOLE || scale <= LARGEST_ENLARGEMENT * factor);
 }
 
-RegionCache::Form RegionCache::bestFor(double scale) {
-    for (const Form form : {QUARTER, HALVED, THREE_QUARTERS, WHOLE})
-        if (canDraw(form, scale))
+RegionCache::Form RegionCache::bestFor(double scale, bool isAlone) {
+    for (const Form form : {EIGHTH, QUARTER, HALVED, THREE_QUARTERS, WHOLE})
+        if ((form != EIGHTH || isAlone) && canDraw(form, scale))
             return form;
     return MIPMAPPED;
 }

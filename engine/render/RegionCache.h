@@ -15,11 +15,12 @@ namespace engine {
 ///
 /// A region is copied with as much of its margin of repeated edge pixels as its drawing reaches, so it looks as it
 /// does on its sheet; at the sheet's own edge, the edge pixels repeat as they would on the GPU. It is copied in one of
-/// four forms, after the scale it is drawn at, as a screen made for a large phone is drawn smaller on a smaller one:
+/// five forms, after the scale it is drawn at, as a screen made for a large phone is drawn smaller on a smaller one:
 /// whole; shrunk to three quarters, a half or a quarter of its size, each pixel the mean of what it covers, for a
 /// region drawn at about that size or a little smaller; and whole with two levels of mipmaps, at the same place modulo
-/// four, for a region drawn smaller still. The smallest copy that draws it well is made, and a region keeps being drawn from a
-/// copy it has while that one can draw it at the scale asked for. The pixels are only copied when the renderer
+/// four, for a region drawn smaller still. A picture of its own, which is no region of a sheet, is copied only shrunk,
+/// and may also be shrunk to an eighth. The smallest copy that draws it well is made, and a region keeps being drawn
+/// from a copy it has while that one can draw it at the scale asked for. The pixels are only copied when the renderer
 /// takes the page's patches, by then for all regions placed since: a sheet and a few strips of rows at a time, so that
 /// a large region never lies in memory whole on its way, and each band of a sheet is unpacked about once.
 class RegionCache {
@@ -70,7 +71,7 @@ public:
 private:
     struct Shelf;
     /// In the order of preference where several copies could draw a region.
-    enum Form : std::uint8_t { WHOLE, THREE_QUARTERS, HALVED, QUARTER, MIPMAPPED, FORMS };
+    enum Form : std::uint8_t { WHOLE, THREE_QUARTERS, HALVED, QUARTER, EIGHTH, MIPMAPPED, FORMS };
     struct Placement {
         /// None while the region has no place in this form.
         Shelf* shelf = nullptr;
@@ -88,8 +89,9 @@ private:
     };
 
     static bool canDraw(Form form, double scale);
-    /// The smallest copy that can draw a region at `scale`.
-    static Form bestFor(double scale);
+    /// The smallest copy that can draw a region at `scale`; at an eighth of its size only a picture `isAlone` on its
+    /// sheet.
+    static Form bestFor(double scale, bool isAlone);
     Placement placeRegion(const TexturePage& sheet, const Rect& region, Form form);
     /// A shelf with room for the block, and where the block goes on it.
     std::pair<Shelf*, Point> spaceFor(Size block, bool minified);

@@ -51,8 +51,9 @@ bool isOpenGl(SDL_Renderer* renderer) {
     return std::string_view(info.name) == "opengl";
 }
 
-/// SDL has no mipmaps of its own, but lends its textures to OpenGL.
-void addMipmaps(SDL_Renderer* renderer, SDL_Texture* texture) {
+/// SDL has no mipmaps of its own, but lends its textures to OpenGL. Draws the texture from its mipmaps, which are made
+/// from level 0 when `make`; else they have been sent.
+void useMipmaps(SDL_Renderer* renderer, SDL_Texture* texture, bool make) {
     if (!isOpenGl(renderer) || !SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object") ||
         SDL_GL_BindTexture(texture, nullptr, nullptr) != 0)
         return;
@@ -60,7 +61,8 @@ void addMipmaps(SDL_Renderer* renderer, SDL_Texture* texture) {
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MIPMAP_LEVELS);
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MIPMAP_BIAS);
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glFunction<PFNGLGENERATEMIPMAPPROC>("glGenerateMipmap")(GL_TEXTURE_2D);
+    if (make)
+        glFunction<PFNGLGENERATEMIPMAPPROC>("glGenerateMipmap")(GL_TEXTURE_2D);
     SDL_GL_UnbindTexture(texture);
 }
 
@@ -72,7 +74,8 @@ bool isOnMipmapGrid(const TexturePage::Patch& patch) {
            patch.pixels.height % MIPMAP_GRID == 0;
 }
 
-/// Sends a patch's lower levels, which spares making the mipmaps of the whole page anew. False where it cannot.
+/// Sends a patch's lower levels, made on the processor. It spares making the mipmaps of the whole page anew, and
+/// the driver's making them, which in software compiles shaders of its own. False where it cannot.
 bool sendLowerLevels(SDL_Renderer* renderer, SDL_Texture* texture, const TexturePage::Patch& patch) {
     if (!isOpenGl(renderer) || !isOnMipmapGrid(patch))
         return false;
@@ -212,15 +215,24 @@ Renderer::GpuPage& Renderer::upToDate(const std::shared_ptr<TexturePage>& page, 
             keepCoverageOnly(_renderer.get(), onGpu.texture.get(), page->sizeOnGpu());
         if (needsMipmaps)
             _canReserveMipmaps = reserveMipmaps(_renderer.get(), onGpu.texture.get(), page->sizeOnGpu());
+        // Lower levels go with the rows where their storage is there and the rows lie on the grid of mipmaps.
+        bool sendsLowerLevels = needsMipmaps && _canReserveMipmaps;
+        const auto sendRows = [&](TexturePage::Patch rows) {
+            send(onGpu.texture.get(), rows.x, rows.y, rows.pixels);
+            sendsLowerLevels = sendsLowerLevels && sendLowerLevels(_renderer.get(), onGpu.texture.get(), rows);
+        };
         for (int top = 0; top < page->size().height;) {
-            const Bitmap rows = page->takeRows(*this, top);
-            send(onGpu.texture.get(), 0, top, rows);
-            top += rows.height;
-            if (top == page->size().height)
-                send(onGpu.texture.get(), 0, top, footerFor(rows));
+            TexturePage::Patch rows{0, top, page->takeRows(*this, top)};
+            top += rows.pixels.height;
+            Bitmap footer = top == page->size().height ? footerFor(rows.pixels) : Bitmap();
+            sendRows(std::move(rows));
+            if (footer.height > 0)
+                sendRows({0, top, std::move(footer)});
         }
         onGpu.hasMipmaps = needsMipmaps;
-        onGpu.mipmapsAreStale = needsMipmaps;
+        onGpu.mipmapsAreStale = needsMipmaps && !sendsLowerLevels;
+        if (needsMipmaps && sendsLowerLevels)
+            useMipmaps(_renderer.get(), onGpu.texture.get(), false);
     }
     for (auto patches = page->takePatches(); !patches.empty(); patches = page->takePatches()) {
         for (const TexturePage::Patch& patch : patches) {
@@ -232,7 +244,7 @@ Renderer::GpuPage& Renderer::upToDate(const std::shared_ptr<TexturePage>& page, 
         }
     }
     if (onGpu.mipmapsAreStale) {
-        addMipmaps(_renderer.get(), onGpu.texture.get());
+        useMipmaps(_renderer.get(), onGpu.texture.get(), true);
         onGpu.mipmapsAreStale = false;
     }
     return onGpu;

@@ -33,6 +33,8 @@ constexpr std::array<hb_feature_t, 2> FEATURES{{{HB_TAG('l', 'i', 'g', 'a'), 0, 
 } // namespace
 
 struct OutlineFont::Face {
+    /// The file, mapped once for the outlines and the shaper alike.
+    hb_blob_t* file = nullptr;
     FT_Library library = nullptr;
     FT_Face outlines = nullptr;
     hb_font_t* shaper = nullptr;
@@ -42,6 +44,7 @@ struct OutlineFont::Face {
         hb_buffer_destroy(buffer);
         hb_font_destroy(shaper);
         FT_Done_FreeType(library);
+        hb_blob_destroy(file);
     }
 
     double perUnit() const { return 1.0 / outlines->units_per_EM; }
@@ -49,14 +52,17 @@ struct OutlineFont::Face {
 
 OutlineFont::OutlineFont(const std::string& file, std::shared_ptr<GlyphAtlas> atlas)
     : _face(std::make_unique<Face>()), _atlas(std::move(atlas)), _number(_atlas->registerFont()) {
-    if (FT_Init_FreeType(&_face->library) != 0 || FT_New_Face(_face->library, file.c_str(), 0, &_face->outlines) != 0 ||
+    _face->file = hb_blob_create_from_file(file.c_str());
+    unsigned length = 0;
+    const char* bytes = hb_blob_get_data(_face->file, &length);
+    if (length == 0 || FT_Init_FreeType(&_face->library) != 0 ||
+        FT_New_Memory_Face(_face->library, reinterpret_cast<const FT_Byte*>(bytes), static_cast<FT_Long>(length), 0,
+                           &_face->outlines) != 0 ||
         !FT_IS_SCALABLE(_face->outlines))
         throw std::runtime_error("Cannot load the font " + file);
-    hb_blob_t* blob = hb_blob_create_from_file(file.c_str());
-    hb_face_t* face = hb_face_create(blob, 0);
+    hb_face_t* face = hb_face_create(_face->file, 0);
     _face->shaper = hb_font_create(face);
     hb_face_destroy(face);
-    hb_blob_destroy(blob);
 }
 
 OutlineFont::~OutlineFont() = default;

@@ -197,18 +197,25 @@ TEST_F(RegionCacheDrawing, ARegionKeepsACopyWhileItDrawsAtTheScaleAsked) {
     EXPECT_EQ(cache.place(regions[0], 0.5)->page->get(), half.page->get());
     EXPECT_EQ(cache.pages().size(), 2U);
 
-    // A picture that is no region of a sheet is copied only shrunk, and looks as it does drawn itself.
+    // A picture that is no region of a sheet is copied only shrunk, down to an eighth of its size, which no region
+    // is, and looks as it does drawn itself.
     const Texture whole(regions[0].page(), {0, 0, 300, 200}, {});
     EXPECT_FALSE(cache.place(whole, 1));
     EXPECT_FALSE(cache.place(whole, 0.05));
     EXPECT_EQ(cache.place(whole, 0.5)->region.width, 150);
-    std::array<Bitmap, 2> shots;
-    for (const Texture& picture : {Texture::fromBitmap(sheet.pixels), whole}) {
-        stage.content().disposeChildren();
-        stage.content().add<Image>(picture).setScale(0.5);
-        shots[picture.page() == whole.page()] = shoot();
+    EXPECT_EQ(cache.place(whole, 0.1)->scale, 0.125);
+    EXPECT_EQ(cache.place(regions[2], 0.1)->scale, 1);
+    // At an eighth the sheet is drawn with mipmaps, which differ from the mean at the pixels' edges.
+    for (const auto& [scale, largest, mean] : {std::tuple{0.5, 2, 0.05}, {0.1, 255, 0.1}}) {
+        std::array<Bitmap, 2> shots;
+        for (const Texture& picture : {Texture::fromBitmap(sheet.pixels), whole}) {
+            stage.content().disposeChildren();
+            stage.content().add<Image>(picture).setScale(scale);
+            shots[picture.page() == whole.page()] = shoot();
+        }
+        EXPECT_LE(largestDifference(shots[0], shots[1]), largest) << scale;
+        EXPECT_LE(meanDifference(shots[0], shots[1]), mean) << scale;
     }
-    EXPECT_LE(largestDifference(shots[0], shots[1]), 2);
 }
 
 TEST_F(RegionCacheDrawing, ALargeRegionArrivesWholeThoughItIsCopiedInStrips) {
@@ -282,4 +289,21 @@ TEST_F(RegionCacheDrawing, APageOfCoverageOnlyLooksAsOneOfFullColour) {
         shots[coverageOnly] = shoot();
     }
     EXPECT_EQ(largestDifference(shots[0], shots[1]), 0);
+}
+
+TEST_F(RegionCacheDrawing, APictureDrawnFarSmallerShowsTheMeanOfItsPixels) {
+    // Black and white pixels in turn: without mipmaps, or with wrong ones, the filter picks some of either.
+    constexpr int SIDE = 512;
+    const Bitmap checks = painted(SIDE, SIDE, [](int x, int y) { return (x + y) % 2 == 0 ? 0 : 0xFFFFFF; });
+    Sheet sheet{Bitmap(SIDE + 16, SIDE + 16), {{8, 8, SIDE, SIDE}}};
+    for (int y = 0; y < SIDE; ++y)
+        std::memcpy(sheet.pixels.at(8, 8 + y), checks.at(0, y), SIDE * 4UL);
+    // A picture of its own, sent whole with its mipmaps, and a region copied into a page that has them.
+    for (const Texture& picture : {Texture::fromBitmap(checks), cachedRegions(sheet)[0]}) {
+        stage.content().disposeChildren();
+        stage.content().add<Image>(picture).setScale(0.1);
+        const Bitmap shot = shoot();
+        for (const int at : {10, 25, 40})
+            EXPECT_THAT(colorAt(shot, at, at), IsAbout(0x808080U)) << at;
+    }
 }
