@@ -39,10 +39,11 @@ public:
     /// A shrunk copy is drawn up to this much larger than itself, a blur too slight to see, so that an animation that
     /// grows a picture a little does not make copies of it at every size it passes.
     static constexpr double LARGEST_ENLARGEMENT = 1.1;
-    /// Beyond this size, a page whose regions have not been drawn for a while makes room for a new one. Regions of
-    /// the dropped page are placed anew when they are next drawn.
-    static constexpr std::size_t BUDGET_BYTES = 16 << 20;
-    static constexpr std::uint64_t IDLE_FRAMES = 120;
+    /// Beyond this size, a page none of whose regions was drawn in the last few frames makes room for a new one:
+    /// about three pages, which hold what a screen or two draw. Regions of the dropped page are placed anew when they
+    /// are next drawn. A page drawn in the last frame or two is likely to be drawn in this one too, later on.
+    static constexpr std::size_t BUDGET_BYTES = 12 << 20;
+    static constexpr std::uint64_t IDLE_FRAMES = 3;
 
     RegionCache();
     ~RegionCache();
