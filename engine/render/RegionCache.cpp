@@ -279,9 +279,11 @@ RegionCache::Placement RegionCache::placeRegion(const TexturePage& sheet, const 
 std::pair<RegionCache::Shelf*, Point> RegionCache::spaceFor(Size block, bool minified) {
     const int side = minified ? MIPMAP_PAGE_SIDE : PAGE_SIDE;
     const bool needsOwn = block.width > side / 2 || block.height > side / 2;
+    // Once the budget is spent, a region goes only to a page in use, so that idle ones stay idle and can make room.
+    const bool mayUseIdle = bytes() < BUDGET_BYTES;
     if (!needsOwn)
         for (const auto& shelf : _shelves)
-            if (!shelf->isOwn && shelf->minified == minified)
+            if (!shelf->isOwn && shelf->minified == minified && (mayUseIdle || !isIdle(*shelf)))
                 if (const std::optional<Point> at = shelf->fit(block))
                     return {shelf.get(), *at};
     dropIdleShelves();
@@ -291,14 +293,23 @@ std::pair<RegionCache::Shelf*, Point> RegionCache::spaceFor(Size block, bool min
     return {&shelf, *shelf.fit(block)};
 }
 
-void RegionCache::dropIdleShelves() {
+std::size_t RegionCache::bytes() const {
     std::size_t bytes = 0;
     for (const auto& shelf : _shelves)
         bytes += shelf->bytes();
+    return bytes;
+}
+
+bool RegionCache::isIdle(const Shelf& shelf) const {
+    return _frame - shelf.lastDrawn >= IDLE_FRAMES;
+}
+
+void RegionCache::dropIdleShelves() {
+    std::size_t bytes = this->bytes();
     while (bytes >= BUDGET_BYTES) {
         const auto oldest = std::min_element(_shelves.begin(), _shelves.end(),
                                              [](const auto& a, const auto& b) { return a->lastDrawn < b->lastDrawn; });
-        if (oldest == _shelves.end() || _frame - (*oldest)->lastDrawn < IDLE_FRAMES)
+        if (oldest == _shelves.end() || !isIdle(**oldest))
             return;
         bytes -= (*oldest)->bytes();
         drop(oldest->get());

@@ -96,6 +96,9 @@ private:
     Placement placeRegion(const TexturePage& sheet, const Rect& region, Form form);
     /// A shelf with room for the block, and where the block goes on it.
     std::pair<Shelf*, Point> spaceFor(Size block, bool minified);
+    /// What the pages take on the GPU.
+    std::size_t bytes() const;
+    bool isIdle(const Shelf& shelf) const;
     void dropIdleShelves();
     /// Forgets the shelf and the places on it.
     void drop(Shelf* shelf);

@@ -252,8 +252,9 @@ TEST(RegionCache, PagesIdleForAWhileMakeRoomOnceTheBudgetIsSpent) {
             pages.insert(cache.place(regions[i], 1.0)->page->get());
         return pages;
     };
-    // What is in use is never dropped, however far over the budget.
-    const std::size_t inUse = 4 * (pagesInBudget + 2);
+    // What is in use is never dropped, however far over the budget. The last page keeps room for one region, which
+    // a region placed once the budget is spent does not take: an idle page stays idle and makes room.
+    const std::size_t inUse = 4 * (pagesInBudget + 2) - 1;
     for (int frame = 0; frame < 3; ++frame) {
         cache.startFrame();
         EXPECT_EQ(pagesOf(0, inUse).size(), pagesInBudget + 2);
