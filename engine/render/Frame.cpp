@@ -42,7 +42,7 @@ void Frame::reset(Size size, Color background) {
     _size = size;
     _cellsPerPixel = {1.0 * GRID_COLUMNS / std::max(size.width, 1), 1.0 * GRID_ROWS / std::max(size.height, 1)};
     _background = background;
-    _regions.startFrame();
+    _regions.startFrame(size);
     for (Batch& batch : _batches)
         batch.page.reset();
     _batchCount = 0;

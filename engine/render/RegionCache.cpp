@@ -175,8 +175,10 @@ struct RegionCache::Shelf {
 RegionCache::RegionCache() = default;
 RegionCache::~RegionCache() = default;
 
-void RegionCache::startFrame() {
+void RegionCache::startFrame(Size target) {
     ++_frame;
+    _budget = std::max(BUDGET_BYTES, BUDGET_TARGETS * 4 * static_cast<std::size_t>(std::max(target.width, 0)) *
+                                         static_cast<std::size_t>(std::max(target.height, 0)));
 }
 
 std::optional<RegionCache::Spot> RegionCache::place(const Texture& texture, double scale) {
@@ -280,7 +282,7 @@ std::pair<RegionCache::Shelf*, Point> RegionCache::spaceFor(Size block, bool min
     const int side = minified ? MIPMAP_PAGE_SIDE : PAGE_SIDE;
     const bool needsOwn = block.width > side / 2 || block.height > side / 2;
     // Once the budget is spent, a region goes only to a page in use, so that idle ones stay idle and can make room.
-    const bool mayUseIdle = bytes() < BUDGET_BYTES;
+    const bool mayUseIdle = bytes() < _budget;
     if (!needsOwn)
         for (const auto& shelf : _shelves)
             if (!shelf->isOwn && shelf->minified == minified && (mayUseIdle || !isIdle(*shelf)))
@@ -306,7 +308,7 @@ bool RegionCache::isIdle(const Shelf& shelf) const {
 
 void RegionCache::dropIdleShelves() {
     std::size_t bytes = this->bytes();
-    while (bytes >= BUDGET_BYTES) {
+    while (bytes >= _budget) {
         const auto oldest = std::min_element(_shelves.begin(), _shelves.end(),
                                              [](const auto& a, const auto& b) { return a->lastDrawn < b->lastDrawn; });
         if (oldest == _shelves.end() || !isIdle(**oldest))

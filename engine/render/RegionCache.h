@@ -39,10 +39,12 @@ public:
     /// A shrunk copy is drawn up to this much larger than itself, a blur too slight to see, so that an animation that
     /// grows a picture a little does not make copies of it at every size it passes.
     static constexpr double LARGEST_ENLARGEMENT = 1.1;
-    /// Beyond this size, a page none of whose regions was drawn in the last few frames makes room for a new one:
-    /// about three pages, which hold what a screen or two draw. Regions of the dropped page are placed anew when they
-    /// are next drawn. A page drawn in the last frame or two is likely to be drawn in this one too, later on.
+    /// Beyond the budget, a page none of whose regions was drawn in the last few frames makes room for a new one.
+    /// Regions of the dropped page are placed anew when they are next drawn. A page drawn in the last frame or two is
+    /// likely to be drawn in this one too, later on. The budget is about three pages, which hold what a screen or two
+    /// draw, or on a larger target, whose screens draw their art larger, as much as that many of its own pictures.
     static constexpr std::size_t BUDGET_BYTES = 12 << 20;
+    static constexpr std::size_t BUDGET_TARGETS = 6;
     static constexpr std::uint64_t IDLE_FRAMES = 3;
 
     RegionCache();
@@ -59,8 +61,8 @@ public:
         double scale = 1;
     };
 
-    /// Call before the draws of each frame.
-    void startFrame();
+    /// Call before the draws of each frame, which go to a target of `size`.
+    void startFrame(Size target = {});
     /// Where to draw `texture` from, when one of its pixels covers `scale` pixels of the screen along the axis where it
     /// covers more. Nothing when it is drawn from its own page: when its page holds no pixels in main memory, or when
     /// the texture lies in no region of a sheet and is drawn too large for a shrunk copy to be made of all of it.
@@ -106,6 +108,7 @@ private:
     std::unordered_map<Key, Placements, KeyHash> _placements;
     std::vector<std::unique_ptr<Shelf>> _shelves;
     std::uint64_t _frame = 0;
+    std::size_t _budget = BUDGET_BYTES;
 };
 
 } // namespace engine

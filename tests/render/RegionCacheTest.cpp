@@ -114,9 +114,9 @@ TEST_F(RegionCacheDrawing, RegionsLookAsOnTheirSheetAtAnySizeTurnAndFilter) {
     // that the halved copy holds; at other sizes a shrunk copy is smoother than the sheet under the linear filter,
     // but a copy drawn half a pixel off differs several times as much.
     const std::tuple<double, double, bool, int, double> CASES[] = {
-        {1, 0, false, 0, 0},          {0.9, 0, false, 3, 0.1},       {1.6, 0.4, false, 3, 0.1},
-        {0.75, 0, false, 255, 2},     {0.5, 0, false, 2, 0.1},       {0.3, 0.2, false, 255, 0.4},
-        {0.2, 1, false, 255, 0.4},    {0.1, 0.5, false, 3, 0.1},     {1, 0, true, 0, 0}};
+        {1, 0, false, 0, 0},       {0.9, 0, false, 3, 0.1},   {1.6, 0.4, false, 3, 0.1},
+        {0.75, 0, false, 255, 2},  {0.5, 0, false, 2, 0.1},   {0.3, 0.2, false, 255, 0.4},
+        {0.2, 1, false, 255, 0.4}, {0.1, 0.5, false, 3, 0.1}, {1, 0, true, 0, 0}};
     for (const auto& [scale, turn, filter, largest, mean] : CASES) {
         std::array<Bitmap, 2> shots;
         for (const bool cached : {false, true}) {
@@ -244,30 +244,33 @@ TEST(RegionCache, PagesIdleForAWhileMakeRoomOnceTheBudgetIsSpent) {
     const std::vector<Texture> regions = cachedRegions(sheet);
     const std::size_t pagesInBudget =
         RegionCache::BUDGET_BYTES / (4UL * RegionCache::PAGE_SIDE * RegionCache::PAGE_SIDE);
-
-    RegionCache cache;
-    const auto pagesOf = [&](std::size_t first, std::size_t count) {
-        std::set<TexturePage*> pages;
-        for (std::size_t i = first; i < first + count; ++i)
-            pages.insert(cache.place(regions[i], 1.0)->page->get());
-        return pages;
-    };
     // What is in use is never dropped, however far over the budget. The last page keeps room for one region, which
-    // a region placed once the budget is spent does not take: an idle page stays idle and makes room.
+    // a region placed once the budget is spent does not take: an idle page stays idle and makes room. A large target
+    // has a budget that holds them all.
     const std::size_t inUse = 4 * (pagesInBudget + 2) - 1;
-    for (int frame = 0; frame < 3; ++frame) {
-        cache.startFrame();
-        EXPECT_EQ(pagesOf(0, inUse).size(), pagesInBudget + 2);
-    }
-    for (std::uint64_t frame = 0; frame <= RegionCache::IDLE_FRAMES; ++frame)
-        cache.startFrame();
-    cache.place(regions[inUse], 1.0);
-    EXPECT_EQ(cache.pages().size(), pagesInBudget);
+    for (const auto& [target, pagesKept] :
+         {std::pair{Size{540, 960}, pagesInBudget}, {Size{1080, 1920}, pagesInBudget + 2}}) {
+        RegionCache cache;
+        const auto pagesOf = [&](std::size_t first, std::size_t count) {
+            std::set<TexturePage*> pages;
+            for (std::size_t i = first; i < first + count; ++i)
+                pages.insert(cache.place(regions[i], 1.0)->page->get());
+            return pages;
+        };
+        for (int frame = 0; frame < 3; ++frame) {
+            cache.startFrame(target);
+            EXPECT_EQ(pagesOf(0, inUse).size(), pagesInBudget + 2);
+        }
+        for (std::uint64_t frame = 0; frame <= RegionCache::IDLE_FRAMES; ++frame)
+            cache.startFrame(target);
+        cache.place(regions[inUse], 1.0);
+        EXPECT_EQ(cache.pages().size(), pagesKept) << target.width;
 
-    // A region of a dropped page is placed anew, with the same pixels around it.
-    const RegionCache::Spot again = *cache.place(regions[0], 1.0);
-    EXPECT_EQ(again.region.width, 500);
-    EXPECT_THAT(cache.pages(), testing::Contains(*again.page));
+        // A region of a dropped page is placed anew, with the same pixels around it.
+        const RegionCache::Spot again = *cache.place(regions[0], 1.0);
+        EXPECT_EQ(again.region.width, 500);
+        EXPECT_THAT(cache.pages(), testing::Contains(*again.page));
+    }
 }
 
 TEST_F(RegionCacheDrawing, APageOfCoverageOnlyLooksAsOneOfFullColour) {
