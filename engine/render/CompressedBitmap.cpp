@@ -11,7 +11,14 @@ namespace {
 
 /// Small enough for the allocator to hand out the same memory for band after band.
 constexpr int BAND_BYTES = 192 * 1024;
+/// Bands of a whole number of these rows, where they can, have mipmaps of their own on the GPU.
+constexpr int BAND_ROW_GRID = 4;
 constexpr int COMPRESSION_LEVEL = -1;
+
+int bandRowsFor(int width) {
+    const int rows = BAND_BYTES / 4 / std::max(width, 1);
+    return rows >= BAND_ROW_GRID ? rows / BAND_ROW_GRID * BAND_ROW_GRID : std::max(rows, 1);
+}
 
 std::size_t checked(std::size_t result) {
     if (ZSTD_isError(result))
@@ -22,7 +29,7 @@ std::size_t checked(std::size_t result) {
 } // namespace
 
 CompressedBitmap::CompressedBitmap(Size size)
-    : _size(size), _bandRows(std::max(BAND_BYTES / 4 / std::max(size.width, 1), 1)) {}
+    : _size(size), _bandRows(bandRowsFor(size.width)) {}
 
 CompressedBitmap::CompressedBitmap(const Bitmap& bitmap) {
     Packer packer({bitmap.width, bitmap.height});

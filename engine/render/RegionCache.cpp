@@ -22,7 +22,8 @@ namespace {
 constexpr int CLEAR_ROWS = 64;
 
 /// Regions go to the GPU in strips of this many rows of their copies, a whole number of the groups of rows that a
-/// copy at three quarters of the size and one with mipmaps stand for...
+/// copy at three quarters of the size and one with mipmaps stand for; a copy smaller than a quarter takes fewer rows,
+/// of as many of the sheet as a quarter's strip...
 constexpr int STRIP_ROWS = 48;
 /// ...and the strips of one call together cut at most about this many pixels out of their sheet, so that a large
 /// region is never unpacked, grown by its margin and shrunk all at once.
@@ -110,7 +111,8 @@ struct RegionCache::Shelf {
             for (Block& block : content.blocks) {
                 while (isWaitingOn(block) && pixels < STRIP_PIXELS) {
                     const auto [numerator, denominator] = block.size;
-                    const int rows = std::min(STRIP_ROWS, block.height() - block.rowsOnGpu);
+                    const int rows =
+                        std::min(STRIP_ROWS * 4 / std::max(denominator, 4), block.height() - block.rowsOnGpu);
                     const Rect outer{block.from.x, block.from.y + 1.0 * block.rowsOnGpu * denominator / numerator,
                                      block.from.width, 1.0 * rows * denominator / numerator};
                     strips.push_back({&block, block.rowsOnGpu, outer});

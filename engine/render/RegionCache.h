@@ -52,7 +52,7 @@ public:
     RegionCache(const RegionCache&) = delete;
     RegionCache& operator=(const RegionCache&) = delete;
 
-    /// Where a texture's pixels lie in the cache, for as long as the frame.
+    /// Where a texture's pixels lie in the cache, until the next placement: that one may drop the page.
     struct Spot {
         const std::shared_ptr<TexturePage>* page;
         /// Where the texture lies on the page, in the page's pixels.

@@ -54,7 +54,7 @@ bool isOpenGl(SDL_Renderer* renderer) {
 /// SDL has no mipmaps of its own, but lends its textures to OpenGL. Draws the texture from its mipmaps, which are made
 /// from level 0 when `make`; else they have been sent.
 void useMipmaps(SDL_Renderer* renderer, SDL_Texture* texture, bool make) {
-    if (!isOpenGl(renderer) || !SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object") ||
+    if (!isOpenGl(renderer) || (make && !SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) ||
         SDL_GL_BindTexture(texture, nullptr, nullptr) != 0)
         return;
     const auto setParameter = glFunction<decltype(&glTexParameterf)>("glTexParameterf");

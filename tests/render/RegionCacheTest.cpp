@@ -73,6 +73,14 @@ int largestDifference(const Bitmap& a, const Bitmap& b) {
     return largest;
 }
 
+/// The top left corner of a shot, where a picture drawn at the origin lies.
+Bitmap corner(const Bitmap& shot, Size size) {
+    Bitmap part(size.width, size.height);
+    for (int y = 0; y < size.height; ++y)
+        std::memcpy(part.at(0, y), shot.at(0, y), size.width * 4UL);
+    return part;
+}
+
 double meanDifference(const Bitmap& a, const Bitmap& b) {
     double sum = 0;
     for (std::size_t i = 0; i < a.pixels.size(); ++i)
@@ -205,13 +213,15 @@ TEST_F(RegionCacheDrawing, ARegionKeepsACopyWhileItDrawsAtTheScaleAsked) {
     EXPECT_EQ(cache.place(whole, 0.5)->region.width, 150);
     EXPECT_EQ(cache.place(whole, 0.1)->scale, 0.125);
     EXPECT_EQ(cache.place(regions[2], 0.1)->scale, 1);
-    // At an eighth the sheet is drawn with mipmaps, which differ from the mean at the pixels' edges.
-    for (const auto& [scale, largest, mean] : {std::tuple{0.5, 2, 0.05}, {0.1, 255, 0.1}}) {
+    // Compared where the picture lies. At an eighth the sheet is drawn with mipmaps, which differ from the mean at
+    // the pixels' edges; a copy a pixel off differs several times as much.
+    for (const auto& [scale, largest, mean] : {std::tuple{0.5, 2, 0.5}, {0.1, 255, 3.0}}) {
         std::array<Bitmap, 2> shots;
         for (const Texture& picture : {Texture::fromBitmap(sheet.pixels), whole}) {
             stage.content().disposeChildren();
             stage.content().add<Image>(picture).setScale(scale);
-            shots[picture.page() == whole.page()] = shoot();
+            shots[picture.page() == whole.page()] =
+                corner(shoot(), {static_cast<int>(300 * scale), static_cast<int>(200 * scale)});
         }
         EXPECT_LE(largestDifference(shots[0], shots[1]), largest) << scale;
         EXPECT_LE(meanDifference(shots[0], shots[1]), mean) << scale;
@@ -235,15 +245,20 @@ TEST_F(RegionCacheDrawing, ALargeRegionArrivesWholeThoughItIsCopiedInStrips) {
     }
 }
 
-TEST(RegionCache, PagesIdleForAWhileMakeRoomOnceTheBudgetIsSpent) {
-    // Each region fills a shared page by a quarter, so four of them take one page.
+/// Regions that each fill a shared page by a quarter, so that four of them take one page.
+std::vector<Texture> quarterPageRegions() {
     std::vector<Rect> areas;
     for (int i = 0; i < 40; ++i)
         areas.push_back({8.0 + 520 * (i % 7), 8.0 + 520 * (i / 7), 500, 500});
-    const Sheet sheet = bakedSheet(3700, 3200, areas);
-    const std::vector<Texture> regions = cachedRegions(sheet);
-    const std::size_t pagesInBudget =
-        RegionCache::BUDGET_BYTES / (4UL * RegionCache::PAGE_SIDE * RegionCache::PAGE_SIDE);
+    return cachedRegions(bakedSheet(3700, 3200, areas));
+}
+
+constexpr std::size_t PAGES_IN_BUDGET =
+    RegionCache::BUDGET_BYTES / (4UL * RegionCache::PAGE_SIDE * RegionCache::PAGE_SIDE);
+
+TEST(RegionCache, PagesIdleForAWhileMakeRoomOnceTheBudgetIsSpent) {
+    const std::vector<Texture> regions = quarterPageRegions();
+    const std::size_t pagesInBudget = PAGES_IN_BUDGET;
     // What is in use is never dropped, however far over the budget. The last page keeps room for one region, which
     // a region placed once the budget is spent does not take: an idle page stays idle and makes room. A large target
     // has a budget that holds them all.
@@ -270,6 +285,24 @@ TEST(RegionCache, PagesIdleForAWhileMakeRoomOnceTheBudgetIsSpent) {
         const RegionCache::Spot again = *cache.place(regions[0], 1.0);
         EXPECT_EQ(again.region.width, 500);
         EXPECT_THAT(cache.pages(), testing::Contains(*again.page));
+    }
+}
+
+TEST(RegionCache, OnlyAPageNoneOfTheLastFramesDrewMakesRoom) {
+    // The budget's pages are full, and one region more needs a page; the first page was last drawn a while ago.
+    const std::vector<Texture> regions = quarterPageRegions();
+    const std::size_t full = 4 * PAGES_IN_BUDGET;
+    for (const auto& [framesSince, isDropped] :
+         {std::pair{RegionCache::IDLE_FRAMES - 1, false}, {RegionCache::IDLE_FRAMES, true}}) {
+        RegionCache cache;
+        cache.startFrame();
+        for (std::size_t i = 0; i < full; ++i)
+            cache.place(regions[i], 1.0);
+        const std::shared_ptr<TexturePage> first = *cache.place(regions[0], 1.0)->page;
+        for (std::uint64_t frame = 0; frame < framesSince; ++frame)
+            cache.startFrame();
+        cache.place(regions[full], 1.0);
+        EXPECT_EQ(std::ranges::count(cache.pages(), first), isDropped ? 0 : 1) << framesSince;
     }
 }
 
@@ -305,7 +338,10 @@ TEST_F(RegionCacheDrawing, APictureDrawnFarSmallerShowsTheMeanOfItsPixels) {
     // A picture of its own, sent whole with its mipmaps, and a region copied into a page that has them.
     for (const Texture& picture : {Texture::fromBitmap(checks), cachedRegions(sheet)[0]}) {
         stage.content().disposeChildren();
-        stage.content().add<Image>(picture).setScale(0.1);
+        // Off the pixel grid, as without mipmaps the linear filter would take the mean of four pixels on it.
+        auto& image = stage.content().add<Image>(picture);
+        image.setScale(0.1);
+        image.setPosition(0.25, 0.25);
         const Bitmap shot = shoot();
         for (const int at : {10, 25, 40})
             EXPECT_THAT(colorAt(shot, at, at), IsAbout(0x808080U)) << at;

@@ -1,4 +1,6 @@
 #include "engine/runtime/Files.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/OutlineFont.h"
 #include "engine/text/TextField.h"
 #include "tests/render/Studio.h"
 
@@ -10,7 +12,9 @@ protected:
         return stage.content().add<TextField>(width, height, text, TextFormat{"sans", size});
     }
 
-    static int lineCount(const TextField& field) { return static_cast<int>(std::lround(field.textBounds().height / field.lineHeight())); }
+    static int lineCount(const TextField& field) {
+        return static_cast<int>(std::lround(field.textBounds().height / field.lineHeight()));
+    }
 
     static Rect inkBounds(const Bitmap& shot) {
         std::optional<Rect> ink;
@@ -23,8 +27,9 @@ protected:
 };
 
 TEST_F(Text, BreaksAtWordEndsHyphensAndLineBreaksAndInsideWordsOnlyWhenItMust) {
-    const std::pair<const char*, std::vector<int>> CASES[] = {{"mmm mmm", {4}}, {"mmm   mmm", {6}}, {"i\n\ni", {2, 3}}, {"i\r\ni", {3}},
-        {"mmm-mmm", {4}}, {"mmmmmmmmm", {5}}, {"i i i i", {}}};
+    const std::pair<const char*, std::vector<int>> CASES[] = {{"mmm mmm", {4}}, {"mmm   mmm", {6}}, {"i\n\ni", {2, 3}},
+                                                              {"i\r\ni", {3}},  {"mmm-mmm", {4}},   {"mmmmmmmmm", {5}},
+                                                              {"i i i i", {}}};
     for (const auto& [text, expectedStarts] : CASES) {
         TextField& label = field(90, 0, text);
         label.setAutoSize(AutoSize::Vertical);
@@ -60,7 +65,8 @@ TEST_F(Text, ShrinksRatherThanSplitAWordAndIsClippedOnlyBelowHalfSize) {
 }
 
 TEST_F(Text, IsKernedAndFindsEveryCaretAgain) {
-    EXPECT_LT(field(0, 0, "AV").naturalWidth(), field(0, 0, "A").naturalWidth() + field(0, 0, "V").naturalWidth() - 0.5);
+    EXPECT_LT(field(0, 0, "AV").naturalWidth(),
+              field(0, 0, "A").naturalWidth() + field(0, 0, "V").naturalWidth() - 0.5);
 
     const TextField& label = field(120, 200, "Žluťoučký kůň fi\nskáče ");
     for (int index = 0; index <= 23; ++index)
@@ -110,10 +116,19 @@ TEST_F(Text, ABitmapFontIsScaledKernedAndTinted) {
     assets.load({folder.path() / "blocks.fnt", folder.path() / "blocks.png"}, {}, {});
     runtime.advance(0);
 
-    const auto& label = stage.content().add<TextField>(SIDE, SIDE, "šš", TextFormat{"Blocks", 20, 0xFF0000, false, HAlign::Left, VAlign::Top});
+    const auto& label = stage.content().add<TextField>(
+        SIDE, SIDE, "šš", TextFormat{"Blocks", 20, 0xFF0000, false, HAlign::Left, VAlign::Top});
     EXPECT_DOUBLE_EQ(label.naturalWidth(), 44);
     const Bitmap shot = shoot();
     // This page has no clear margin, so the pixel around each glyph shows as well.
     EXPECT_EQ(inkBounds(shot), (Rect{4, 6, 32, 12}.inflated(2)));
     EXPECT_EQ(colorAt(shot, 10, 10), 0xFF0000U);
+}
+
+TEST_F(Text, AFontThatCannotBeReadIsAClearError) {
+    writeFileAtomically(folder.path() / "empty.ttf", "");
+    writeFileAtomically(folder.path() / "words.ttf", "no outlines here");
+    for (const char* name : {"missing.ttf", "empty.ttf", "words.ttf"})
+        EXPECT_THROW(OutlineFont((folder.path() / name).string(), std::make_shared<GlyphAtlas>()), std::runtime_error)
+            << name;
 }
