@@ -4,6 +4,7 @@
 #include "core/Game.h"
 #include "engine/display/Stage.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/CompressedBitmap.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/text/TextField.h"
 #include "theme/QuorvaneTheme.h"
@@ -35,7 +36,8 @@ Texture bubbleTexture(AssetManager& manager, int width, int height) {
     const int line = static_cast<int>(5 * width / DEFAULT_WIDTH + 1.2);
     Bitmap bitmap(width + 3 * line, height + 3 * line);
     bitmap.drawEllipse({1.0 * line, 1.0 * line, 1.0 * width, 1.0 * height}, 0xFFFFFF, 0x000000, line);
-    Texture texture = Texture::fromBitmap(std::move(bitmap), name);
+    // Packed like a sheet, so that the GPU holds a copy of the size it is drawn at.
+    Texture texture = Texture::fromBitmap(CompressedBitmap(bitmap), name);
     manager.addTexture(name, texture);
     return texture;
 }

@@ -1,6 +1,6 @@
 #include "net/loader/LocalCacheLoader.h"
 
-#include "engine/render/Bitmap.h"
+#include "engine/render/CompressedBitmap.h"
 #include "engine/runtime/Files.h"
 #include "engine/runtime/Runtime.h"
 #include "net/loader/LocalCacheSettings.h"
@@ -41,8 +41,10 @@ void LocalCacheLoader::load(const std::string& url, Loaded loaded, engine::Callb
 }
 
 void LocalCacheLoader::decode(std::function<std::string()> fetchBytes, Loaded loaded, engine::Callback<> failed) {
+    // Kept packed, as the sheets are: a picture as large as the screen takes several MiB unpacked, and the GPU gets a
+    // copy of the size it is drawn at.
     _decoder.run([fetchBytes = std::move(fetchBytes), loaded, failed]() -> std::function<void()> {
-        return [bitmap = engine::Bitmap::decode(fetchBytes()), loaded, failed]() mutable {
+        return [bitmap = engine::CompressedBitmap::decode(fetchBytes()), loaded, failed]() mutable {
             bitmap ? loaded(engine::Texture::fromBitmap(std::move(*bitmap))) : failed();
         };
     });
