@@ -1,6 +1,9 @@
 #include "QuorvaneAndroid.h"
+#include "core/Assets.h"
 #include "core/ConfigProxy.h"
 #include "core/LocalKey.h"
+#include "engine/display/SlicedImage.h"
+#include "engine/text/TextField.h"
 #include "part/BubbleButton.h"
 #include "part/SButton.h"
 #include "part/announcement/SmallInfoAnnouncement.h"
@@ -8,11 +11,25 @@
 #include "part/help/HelpHint.h"
 #include "scene/Scene.h"
 #include "tests/engine/StageTest.h"
+#include "theme/QuorvaneTheme.h"
 
 using namespace engine;
 
 namespace quorvane {
 namespace {
+
+/// The first object of a kind below a container, depth first.
+template <typename T>
+T* firstBelow(DisplayObject& object) {
+    if (Container* container = object.asContainer())
+        for (DisplayObject* child : container->children()) {
+            if (auto* found = dynamic_cast<T*>(child))
+                return found;
+            if (T* found = firstBelow<T>(*child))
+                return found;
+        }
+    return nullptr;
+}
 
 struct BlankScene final : Scene {
     static constexpr const char* NAME = "BlankScene";
@@ -135,6 +152,35 @@ TEST_F(UiKit, AHintLetsTouchesThroughItsHoleOnly) {
     drag({550, 300}, {550, 900});
     tap({550, 300});
     EXPECT_EQ(heard, "button hint button ");
+}
+
+TEST_F(UiKit, AHintsTextFillsItsBubbleFromTopToBottom) {
+    for (const std::string& text : {std::string("Tap here"), std::string(121, 'x')}) {
+        SCOPED_TRACE(text.size());
+        HelpHint& hint = HelpHint::showHint(*scene, text);
+        run(1);
+        const Rect bubble = firstBelow<SlicedImage>(hint)->stageBounds();
+        const Rect field = firstBelow<TextField>(hint)->stageBounds();
+        EXPECT_EQ(field.y, bubble.y);
+        EXPECT_EQ(field.height, bubble.height);
+        EXPECT_EQ(field.center().x, scene->stageWidth / 2);
+        EXPECT_EQ(field.width, scene->stageWidth - 20 * Assets::gfxScale);
+        hint.destroy();
+    }
+}
+
+TEST_F(UiKit, ALongLabelStaysInsideItsEllipse) {
+    auto made = std::make_unique<BubbleButton>(470, 290, "Zgłoszone błędy");
+    made->fontSize = QuorvaneTheme::mediumFontSize;
+    BubbleButton& bubble = scene->addChild(std::move(made));
+    const TextField& label = *firstBelow<TextField>(bubble);
+    const Rect field = label.bounds();
+    const Rect text = label.textBounds();
+    // The corners of the lines' box, in halves of the ellipse inside the bubble's outline.
+    const double outline = std::trunc(5 * bubble.w / 569 + 1.2);
+    const double across = std::max(-(field.x + text.x), field.x + text.right()) / (bubble.w / 2 - outline);
+    const double down = std::max(-(field.y + text.y), field.y + text.bottom()) / (bubble.h / 2 - outline);
+    EXPECT_LE(across * across + down * down, 1) << across << " " << down;
 }
 
 } // namespace

@@ -87,11 +87,10 @@ void HelpHint::showHintMsg(const std::string& text, Vertical vertical, Horizonta
     auto& bubble = add<Container>();
     auto& skin = bubble.add<SlicedImage>(Game::getInstance().assets().getScale9Texture(Key::matchsame_skin9, 0.48),
                                          std::trunc(_screenSize.x - 10 * scale), height);
-    // Clear of the bubble's outline and round corners.
-    auto& field = bubble.add<TextField>(_screenSize.x - 80 * scale, height - 30 * scale, text,
+    auto& field = bubble.add<TextField>(_screenSize.x - 20 * scale, height, text,
                                         QuorvaneTheme::semibold(QuorvaneTheme::smallFontSize, TEXT_COLOR));
     skin.setX(wholeHalf(_screenSize.x - skin.width()));
-    field.setPosition(wholeHalf(_screenSize.x - field.width()), wholeHalf(height - field.height()));
+    field.setX(wholeHalf(_screenSize.x - field.width()));
     bubble.setAlpha(0);
     bubble.setY(std::trunc(vertical == Vertical::Top ? _teacherPlace.bottom() + 25 * scale
                                                      : _teacherPlace.y - height - 10 * scale));
