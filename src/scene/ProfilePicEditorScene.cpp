@@ -88,7 +88,7 @@ void ProfilePicEditorScene::addArrows() {
 
 void ProfilePicEditorScene::addPremiumButton() {
     const double width = CONTROL_WIDTH * stageWidth;
-    SkinnedButton& button = addChild(QuorvaneTheme::prepareMainBtn(0.9 * width));
+    SkinnedButton& button = addChild(QuorvaneTheme::prepareBtn(0, 0.9 * width));
     button.setLabel(unicode::toUpper(Game::text(LocalKey::BUY_PREMIUM_CLOTHES)));
     button.setSize(width, BUTTON_HEIGHT * gfxScale);
     button.setPosition(wholeHalf(stageWidth - width), BUTTON_TOP * stageHeight);

@@ -41,14 +41,6 @@ std::unique_ptr<SkinnedButton> QuorvaneTheme::prepareBtn(int fontSize, double la
                     .padding = 18 * Assets::gfxScale});
 }
 
-std::unique_ptr<SkinnedButton> QuorvaneTheme::prepareMainBtn(double labelWidth) {
-    auto button = prepareBtn(0, labelWidth);
-    ButtonStyle style = button->style();
-    style.normal = Game::getInstance().assets().getScale9Texture(Key::skin9_green_round);
-    button->setStyle(std::move(style));
-    return button;
-}
-
 TextFormat QuorvaneTheme::regular(double size, Color color, HAlign align) {
     return {.font = Key::fontRegularName, .size = size, .color = color, .hAlign = align};
 }

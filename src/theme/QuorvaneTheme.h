@@ -39,8 +39,6 @@ public:
 
     /// A standard button without a label yet. By default it has the medium font and a label half the stage wide.
     static std::unique_ptr<engine::SkinnedButton> prepareBtn(int fontSize = 0, double labelWidth = -1);
-    /// The same in green, for what a screen or dialog invites the player to do.
-    static std::unique_ptr<engine::SkinnedButton> prepareMainBtn(double labelWidth = -1);
 
     /// Formats in the two text faces, centred vertically.
     static engine::TextFormat regular(double size, engine::Color color = 0x000000,

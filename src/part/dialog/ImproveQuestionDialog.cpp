@@ -40,7 +40,7 @@ void ImproveQuestionDialog::draw() {
         addReviewInput(*this, {margin, prompt.bounds().bottom(), prompt.width(), INPUT_HEIGHT * unit}, MAX_CHARS, true);
     input.setText(_text);
 
-    auto& button = addChild(QuorvaneTheme::prepareMainBtn());
+    auto& button = addChild(QuorvaneTheme::prepareBtn());
     button.setLabel(Game::text(LocalKey::SEND));
     button.setSize(BUTTON_WIDTH * unit, BUTTON_HEIGHT * unit);
     button.setPosition(setW - margin - button.width(), setH - margin - button.height());

@@ -71,7 +71,7 @@ void PackageDetailDialog::drawPack() {
 
 void PackageDetailDialog::drawUnlockButton() {
     const double unit = Assets::gfxScale;
-    SkinnedButton& button = addChild(QuorvaneTheme::prepareMainBtn());
+    SkinnedButton& button = addChild(QuorvaneTheme::prepareBtn());
     button.setLabel(Game::text(LocalKey::UNLOCK));
     button.setSize(UNLOCK_SIZE.x * unit, UNLOCK_SIZE.y * unit);
     button.setPosition((setW - button.width()) / 2, UNLOCK_TOP * unit);

@@ -54,10 +54,8 @@ void RatingDialog::draw() {
 }
 
 void RatingDialog::addChoice(int row, const std::string& label, RatingAnswer choice) {
-    auto& button =
-        addChild(choice == RatingAnswer::Rate ? QuorvaneTheme::prepareMainBtn() : QuorvaneTheme::prepareBtn());
-    // The analyser takes the button for freed with the conditional's temporary, which addChild() has emptied.
-    button.setLabel(label); // NOLINT(clang-analyzer-cplusplus.NewDelete)
+    auto& button = addChild(QuorvaneTheme::prepareBtn());
+    button.setLabel(label);
     button.setSize(std::trunc(0.6 * setW), std::trunc(BUTTON_HEIGHT * Assets::gfxScale));
     button.setPosition(wholeHalf(setW - button.width()),
                        std::trunc((BUTTONS_TOP + row * BUTTON_PITCH) * Assets::gfxScale));

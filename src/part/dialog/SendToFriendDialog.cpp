@@ -54,7 +54,7 @@ void SendToFriendDialog::draw() {
     _input->setPosition(margin, INPUT_TOP * unit);
     _input->setMaxChars(MAX_MESSAGE_CHARS);
 
-    auto& button = addChild(QuorvaneTheme::prepareMainBtn((BUTTON_WIDTH - MARGIN) * unit));
+    auto& button = addChild(QuorvaneTheme::prepareBtn(0, (BUTTON_WIDTH - MARGIN) * unit));
     button.setLabel(Game::text(LocalKey::SEND));
     button.setSize(BUTTON_WIDTH * unit, BUTTON_HEIGHT * unit);
     button.setPosition(setW - margin - button.width(), setH - BUTTON_BOTTOM_MARGIN * unit - button.height());
