@@ -22,7 +22,7 @@ ButtonWCounter::ButtonWCounter(const Texture& up, int count, Texture down) : Tex
     _counter = &face().add<TextField>(80 * scale, 75 * scale, std::to_string(count), format);
     _counter->setName("count");
     _counter->setWordWrap(false);
-    _counter->setPosition(up.width() - 98 * scale, up.height() - 72 * scale);
+    _counter->setPosition(up.width() - 85 * scale, up.height() - 65 * scale);
 }
 
 void ButtonWCounter::setCount(int count) {
