@@ -1,5 +1,6 @@
 #include "core/Key.h"
 #include "db/IQuorvaneDatabase.h"
+#include "engine/display/Quad.h"
 #include "engine/runtime/Files.h"
 #include "engine/text/TextField.h"
 #include "scene/ending/QuestionResultContainer.h"
@@ -13,6 +14,15 @@ namespace {
 
 using Card = QuestionResultContainer;
 using ResultCard = EndingRig;
+
+/// The answer strips of a card, from the top down: every rectangle but the card's own background.
+std::vector<const engine::DisplayObject*> stripsOf(const Card& card) {
+    std::vector<const engine::DisplayObject*> strips;
+    for (const engine::DisplayObject* child : card.children())
+        if (dynamic_cast<const engine::Quad*>(child) && child != &card.childAt(0))
+            strips.push_back(child);
+    return strips;
+}
 
 TEST_F(ResultCard, ShowsWhoChoseWhat) {
     const struct {
@@ -53,6 +63,32 @@ TEST_F(ResultCard, ShowsWhoChoseWhat) {
     }
 }
 
+TEST_F(ResultCard, EveryStripIsAsHighAsTheRightAnswersText) {
+    launch();
+    const std::string longAnswer = "Karel IV., římský císař a český král, syn Jana Lucemburského a Elišky Přemyslovny";
+    for (const std::string& right : {std::string("right"), longAnswer}) {
+        SCOPED_TRACE(right);
+        const QuestionVO question{.text = "Q", .correctAnswer = right, .answer2 = "b", .answer3 = "c", .answer4 = "d"};
+        auto& card = game().add<Card>(1, question, 1, Card::Opponent{2, {}});
+        const engine::TextField* rightText = nullptr;
+        for (const engine::DisplayObject* child : card.children())
+            if (const auto* field = dynamic_cast<const engine::TextField*>(child); field && field->text() == right)
+                rightText = field;
+        ASSERT_NE(rightText, nullptr);
+        const double textHeight = rightText->textBounds().height;
+        if (right == longAnswer)
+            EXPECT_GE(textHeight, 2 * rightText->lineHeight());
+        else
+            EXPECT_DOUBLE_EQ(textHeight, rightText->lineHeight());
+
+        const auto strips = stripsOf(card);
+        ASSERT_EQ(strips.size(), 3);
+        for (const engine::DisplayObject* strip : strips)
+            EXPECT_NEAR(strip->height(), textHeight, 1);
+        card.dispose();
+    }
+}
+
 TEST_F(ResultCard, ShowsItsPacksOwnIconOrTheStandardOne) {
     launch();
     game().db().getAllPackages({*this, [] {}});
@@ -72,6 +108,13 @@ protected:
                 EXPECT_FALSE(field->isClipped()) << field->text();
                 EXPECT_LE(field->bounds().bottom(), Card::containerHeight()) << field->text();
             }
+        // Strips neither overlap nor leave the card.
+        double below = 0;
+        for (const engine::DisplayObject* strip : stripsOf(card)) {
+            EXPECT_GE(strip->y(), below) << *question.correctAnswer;
+            below = strip->bounds().bottom();
+        }
+        EXPECT_LE(below, Card::containerHeight()) << *question.correctAnswer;
         card.dispose();
     }
 };

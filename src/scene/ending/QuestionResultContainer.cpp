@@ -25,8 +25,6 @@ constexpr double QUESTION_BAND_SHARE = 0.4;
 constexpr double MARGIN = 22;
 constexpr double QUESTION_TOP = 16;
 constexpr double ANSWER_INDENT = 44;
-constexpr double STRIP_PADDING = 6;
-constexpr double SMALLEST_GAP = 6;
 constexpr double COIN_WIDTH = 110;
 
 constexpr Color CORRECT_COLOR = 0x9FFE42;
@@ -133,9 +131,7 @@ std::vector<double> QuestionResultContainer::drawAnswers(const std::vector<int>&
     const auto lines = static_cast<double>(codes.size());
     const double textX = area.x + ANSWER_INDENT * Assets::gfxScale;
     const double textWidth = textRight - textX;
-    const double wanted =
-        heightOf(getQuestionAnswer(AnswerResult::CORRECT), textWidth) + 2 * STRIP_PADDING * Assets::gfxScale;
-    const double height = std::min(wanted, area.height / lines - SMALLEST_GAP * Assets::gfxScale);
+    const double height = heightOf(getQuestionAnswer(AnswerResult::CORRECT), textWidth);
     const double gap = (area.height - lines * height) / (lines + 1);
 
     std::vector<double> tops;
