@@ -22,7 +22,9 @@ ButtonWCounter::ButtonWCounter(const Texture& up, int count, Texture down) : Tex
     _counter = &face().add<TextField>(80 * scale, 75 * scale, std::to_string(count), format);
     _counter->setName("count");
     _counter->setWordWrap(false);
-    _counter->setPosition(up.width() - 85 * scale, up.height() - 65 * scale);
+    // 13 and 7 pixels further in than a plain picture would need: our button pictures have a thick frame, on
+    // which a count placed 85 and 65 in from the corner ends.
+    _counter->setPosition(up.width() - 98 * scale, up.height() - 72 * scale);
 }
 
 void ButtonWCounter::setCount(int count) {
