@@ -97,11 +97,9 @@ void AboutScene::countCornerTap(Point tap) {
 }
 
 void AboutScene::dumpDatabase() {
-    const auto done = [this](bool isCopied) {
-        if (isCopied)
-            game.show<TitleScene>();
-    };
-    game.database().saveDatabaseToFile({*this, done});
+    // Without a copy the screen stays, and the counting stays stopped: the gesture fires once a visit.
+    game.database().saveDatabaseToFile({*this, [this] { game.show<TitleScene>(); }},
+                                       {*this, [this](const std::string& reason) { showError(reason); }});
 }
 
 void AboutScene::clearDatabase() {

@@ -99,14 +99,21 @@ TEST_F(Menu, TwentyOneCornerTapsInARowCopyTheDatabase) {
     EXPECT_THAT(files->path().filename().string(), testing::MatchesRegex("db_dump_[0-9]+\\.db"));
 }
 
-TEST_F(Menu, ACopyThatFailsChangesNothing) {
+TEST_F(Menu, ACopyThatFailsSaysWhyAndTheScreenStays) {
     std::filesystem::remove_all(player.dataDir() / "home");
     engine::writeFileAtomically(player.dataDir() / "home", "no folder");
     openAbout();
     tapCorner(0.99, 0.01, 21);
+    player.waitFor(withTextContaining("db_dump_").inside(ofClass("ErrorDialog")));
+    player.wait(1);
+    player.shot("about-dump-failed");
+    player.expectTidy();
+
+    player.tap(withTexture("ok_btn.png").inside(ofClass("ErrorDialog")));
+    player.waitUntilGone(ofClass("ErrorDialog"));
     player.wait(1);
     EXPECT_EQ(player.screen(), "AboutScene");
-    EXPECT_FALSE(player.sees(ofClass("ErrorDialog")));
+    EXPECT_EQ(engine::readFile(player.dataDir() / "home"), "no folder");
 }
 
 TEST_F(Menu, TheWipeFetchesThePacksAgain) {

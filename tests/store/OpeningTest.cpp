@@ -104,6 +104,23 @@ TEST_F(Opening, ADumpHoldsTheEarlierWritesAndTheStoreGoesOn) {
     EXPECT_THAT(rowsOf<QuestionFlaggedData>(), SizeIs(1));
 }
 
+TEST_F(Opening, ADumpThatCannotBeWrittenTellsWhyAndTheStoreGoesOn) {
+    start();
+    engine::writeFileAtomically(folder / "data/home", "no folder");
+    std::optional<std::string> reason;
+    int copied = 0;
+    db->saveDatabaseToFile(counting(copied), into(reason));
+    db->flagNewQuestion({.id = 1});
+    run(0.2);
+    EXPECT_THAT(reason, Optional(HasSubstr("db_dump_1700000000.db")));
+    EXPECT_EQ(copied, 0);
+    EXPECT_THAT(rowsOf<QuestionFlaggedData>(), SizeIs(1));
+
+    db->saveDatabaseToFile();
+    run(0.2);
+    EXPECT_THAT(takeUncaught(), ElementsAre(HasSubstr("db_dump_")));
+}
+
 TEST_F(Opening, TheWipeLeavesWhatThePlayerContributed) {
     ship({{.id = 1, .pack1Id = 8},
           {.id = 2, .pack1Id = 7, .pack2Id = 8},

@@ -311,8 +311,8 @@ void AndroidDatabase::settAdditionalDataRow(int id, std::string value) {
 
 // Maintenance
 
-void AndroidDatabase::saveDatabaseToFile(Callback<bool> done) {
-    _workingCopy.dump(std::move(done));
+void AndroidDatabase::saveDatabaseToFile(Callback<> done, Callback<const std::string&> failed) {
+    _workingCopy.dump(std::move(done), std::move(failed));
 }
 
 void AndroidDatabase::clearDatabaseQuestionsAndPacks(Callback<> callback) {

@@ -68,9 +68,9 @@ public:
 
     std::string getPackKey(int packId) const override;
 
-    /// Copies the database into the home folder as "db_dump_<Unix time>.db". Requests made meanwhile wait. `done` is
-    /// told whether the copy was made; without it a failure is an uncaught error.
-    void saveDatabaseToFile(Callback<bool> done = {});
+    /// Copies the database into the home folder as "db_dump_<Unix time>.db". Requests made meanwhile wait. `failed` is
+    /// told why the copy could not be made; without it a failure is an uncaught error.
+    void saveDatabaseToFile(Callback<> done = {}, Callback<const std::string&> failed = {});
     /// Deletes all questions, challenges and packs. The pack cache stays until the next updatePacks().
     void clearDatabaseQuestionsAndPacks(Callback<> callback);
     /// The number of questions per first pack, as "{7:120},{8:95}".

@@ -114,20 +114,20 @@ void WorkingCopy::replace(const engine::sql::Error& cause) {
     connect(_onError);
 }
 
-void WorkingCopy::dump(engine::Callback<bool> done) {
-    const auto copyAndReopen = [this, done] {
+void WorkingCopy::dump(engine::Callback<> done, engine::Callback<const std::string&> failed) {
+    const auto copyAndReopen = [this, done, failed] {
         engine::Runtime& runtime = engine::runtime();
         const fs::path target = runtime.directories().home / fmt::format("db_dump_{}.db", runtime.unixMillis() / 1000);
         try {
             engine::writeFileAtomically(target, contentOf(workingFile()));
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
             connect(_onError);
-            if (!done.isSet())
+            if (!failed.isSet())
                 throw;
-            return done(false);
+            return failed(error.what());
         }
         connect(_onError);
-        done(true);
+        done();
     };
     _connection.close({*this, copyAndReopen});
 }

@@ -21,9 +21,9 @@ public:
     /// the shipped file refuses the key as well: then the failure is only reported.
     void open(std::string key);
 
-    /// Closes the file, copies it into the home folder as it is stored, and opens it again. A copy that fails is an
-    /// uncaught error, unless `done` is given to be told.
-    void dump(engine::Callback<bool> done);
+    /// Closes the file, copies it into the home folder as it is stored, and opens it again, whether or not the copy was
+    /// made. `failed` is told why a copy failed; without it the failure is an uncaught error.
+    void dump(engine::Callback<> done, engine::Callback<const std::string&> failed);
 
 private:
     void connect(engine::sql::Failure failed);
