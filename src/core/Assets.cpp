@@ -1,5 +1,7 @@
 #include "core/Assets.h"
 
+#include "core/ScreenMetrics.h"
+#include "core/path/BasePath.h"
 #include "engine/display/Stage.h"
 #include "engine/runtime/Runtime.h"
 #include "theme/QuorvaneTheme.h"
@@ -14,7 +16,7 @@ constexpr double WEB_DOTS_PER_INCH = 220;
 } // namespace
 
 Assets::Assets(Platform platform)
-    : screenRatio(stage().height() / stage().width()), _path(DensityClass::forStageWidth(stage().stageWidth())) {
+    : screenRatio(stage().height() / stage().width()), _path(DensityClass::forStageWidth(stage().stageWidth()).path) {
     const ScreenMetrics metrics(stage().stageWidth(), stage().stageHeight(),
                                 platform == Platform::WEB ? WEB_DOTS_PER_INCH : runtime().dotsPerInch());
     graphicsType = metrics.densityClass.designWidth;

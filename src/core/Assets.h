@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Platform.h"
-#include "core/path/BasePath.h"
+#include "core/path/IPath.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Image.h"
 #include "engine/display/SlicedImage.h"
@@ -60,7 +60,7 @@ public:
 private:
     engine::Texture required(const std::string& name) const;
 
-    BasePath _path;
+    const IPath& _path;
     std::map<std::string, engine::SlicedTexture> _s9Textures;
     std::map<std::string, engine::SlicedTexture> _s3Textures;
 };

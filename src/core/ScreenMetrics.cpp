@@ -1,15 +1,22 @@
 #include "core/ScreenMetrics.h"
 
+#include "core/path/DensityPaths.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace quorvane {
 namespace {
 
-constexpr DensityClass LDPI{"LDPI/", 320};
-constexpr DensityClass MDPI{"MDPI/", 480};
-constexpr DensityClass HDPI{"HDPI/", 720};
-constexpr DensityClass XDPI{"XDPI/", 1080};
+const PathLDPI LDPI_PATH;
+const PathMDPI MDPI_PATH;
+const PathHDPI HDPI_PATH;
+const PathXDPI XDPI_PATH;
+
+constexpr DensityClass LDPI{LDPI_PATH, 320};
+constexpr DensityClass MDPI{MDPI_PATH, 480};
+constexpr DensityClass HDPI{HDPI_PATH, 720};
+constexpr DensityClass XDPI{XDPI_PATH, 1080};
 
 constexpr double MAX_SCALE_FROM_SET = 1.05;
 constexpr double CENTIMETERS_PER_INCH = 2.54;

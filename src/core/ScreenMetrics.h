@@ -2,9 +2,12 @@
 
 namespace quorvane {
 
+class IPath;
+
 /// A screen-density class: a set of pictures and bitmap fonts made for one design width.
 struct DensityClass {
-    const char* folder;
+    /// Where the files of the class lie.
+    const IPath& path;
     int designWidth;
 
     static DensityClass forStageWidth(int width);

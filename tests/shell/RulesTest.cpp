@@ -1,12 +1,14 @@
 #include "core/Game.h"
 #include "core/ScreenMetrics.h"
 #include "core/Settings.h"
+#include "core/path/IPath.h"
 #include "engine/runtime/NamedStore.h"
 #include "tests/engine/StageTest.h"
 #include "utils/PositionSetter.h"
 #include "utils/QuorUtils.h"
 #include "utils/SwearWordsFilter.h"
 
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 namespace quorvane {
@@ -35,6 +37,24 @@ TEST(ScreenMetricsTest, GivesTheScalesAndFontSizesOfKnownDevices) {
     }
     for (const auto& [width, designWidth] : {std::pair{320, 320}, {321, 480}, {481, 720}, {721, 1080}})
         EXPECT_EQ(DensityClass::forStageWidth(width).designWidth, designWidth);
+}
+
+TEST(ScreenMetricsTest, EachDensityClassHasItsOwnPicturesAndFontsAndSharesTheRest) {
+    for (const auto& [width, folder] : {std::pair{320, "LDPI/"}, {480, "MDPI/"}, {720, "HDPI/"}, {1200, "XDPI/"}}) {
+        SCOPED_TRACE(width);
+        const IPath& path = DensityClass::forStageWidth(width).path;
+        const auto resolved = [&path](const AssetListItem& item) { return path.getPath(item.name, item.type); };
+        EXPECT_EQ(resolved(AssetList::SHEET_1), std::string("assets/gfx/") + folder + "atlas1.png");
+        EXPECT_EQ(resolved(AssetList::BARON_FONT_FNT), std::string("assets/font/") + folder + "baron.fnt");
+        EXPECT_EQ(resolved(AssetList::LOAD_IMAGE), "assets/gfx/Loading/brain_loading.png");
+        EXPECT_EQ(resolved(AssetList::WAIT_IMAGE_ATLAS_512), "assets/gfx/NODPI/waitImageAtlas512.atf");
+        EXPECT_EQ(resolved(AssetList::CONFIG), "assets/config.xml");
+        EXPECT_THAT(
+            [&] {
+                resolved({"tap.mp3", AssetType::SOUND_TYPE});
+            },
+            testing::ThrowsMessage<std::invalid_argument>(testing::StrEq("Unknown type:3")));
+    }
 }
 
 TEST_F(Shell, SettingsSurviveARestartAndIgnoreValuesOfTheWrongKind) {

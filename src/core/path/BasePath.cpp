@@ -16,4 +16,24 @@ std::string BasePath::getPath(const std::string& name, AssetType type) const {
     throw std::invalid_argument("Unknown type:" + std::to_string(static_cast<int>(type)));
 }
 
+std::string BasePath::getScaledGfxPath(const std::string&) const {
+    return {};
+}
+
+std::string BasePath::getLoading(const std::string& name) const {
+    return LOADING_ASSET_FOLDER_PATH + name;
+}
+
+std::string BasePath::getNoDPI(const std::string& name) const {
+    return NODPI_ASSET_FOLDER_PATH + name;
+}
+
+std::string BasePath::getFont(const std::string& name) const {
+    return ASSET_FONT_PATH + name;
+}
+
+std::string BasePath::getBaseAssetPath(const std::string& name) const {
+    return ASSET_ROOT_PATH + name;
+}
+
 } // namespace quorvane

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/ScreenMetrics.h"
-#include "core/loading/AssetList.h"
+#include "core/path/IPath.h"
 
 namespace quorvane {
 
-/// Where asset files lie for one screen-density class, relative to the installed files.
-class BasePath {
+/// The folders that all density classes share. Each class derives from it and puts its own folder into the paths of
+/// scaled pictures and bitmap fonts; this base alone knows no such folder, so it is never used on its own.
+class BasePath : public IPath {
 public:
     static inline const std::string ASSET_ROOT_PATH = "assets/";
     static inline const std::string ASSET_GFX_PATH = ASSET_ROOT_PATH + "gfx/";
@@ -14,19 +14,16 @@ public:
     static inline const std::string NODPI_ASSET_FOLDER_PATH = ASSET_GFX_PATH + "NODPI/";
     static inline const std::string LOADING_ASSET_FOLDER_PATH = ASSET_GFX_PATH + "Loading/";
 
-    explicit BasePath(const DensityClass& densityClass) : _folder(densityClass.folder) {}
+    std::string getPath(const std::string& name, AssetType type) const override;
+    /// Empty: scaled pictures exist only in the folder of a class.
+    std::string getScaledGfxPath(const std::string& name) const override;
+    std::string getLoading(const std::string& name) const override;
+    std::string getNoDPI(const std::string& name) const override;
+    std::string getFont(const std::string& name) const override;
+    std::string getBaseAssetPath(const std::string& name) const;
 
-    /// Throws for a type that has no folder.
-    std::string getPath(const std::string& name, AssetType type) const;
-
-    std::string getScaledGfxPath(const std::string& name) const { return ASSET_GFX_PATH + _folder + name; }
-    std::string getFont(const std::string& name) const { return ASSET_FONT_PATH + _folder + name; }
-    static std::string getLoading(const std::string& name) { return LOADING_ASSET_FOLDER_PATH + name; }
-    static std::string getNoDPI(const std::string& name) { return NODPI_ASSET_FOLDER_PATH + name; }
-    static std::string getBaseAssetPath(const std::string& name) { return ASSET_ROOT_PATH + name; }
-
-private:
-    std::string _folder;
+protected:
+    BasePath() = default;
 };
 
 } // namespace quorvane
