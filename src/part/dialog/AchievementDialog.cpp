@@ -95,12 +95,12 @@ void AchievementDialog::addButtons() {
         return button;
     };
 
-    const bool both = mayLeaveActiveScreen();
+    // The share button keeps its place on the left when the show-all button beside it is left out.
     const double gap = BUTTON_GAP * scale;
-    SkinnedButton& shareButton = addButton(LocalKey::FB_SHARE, wholeHalf(setW - (both ? 2 * width + gap : width)));
+    SkinnedButton& shareButton = addButton(LocalKey::FB_SHARE, wholeHalf(setW - (2 * width + gap)));
     paintInSocialBlue(shareButton, assets);
     shareButton.on(TRIGGERED, *this, [this] { share(); });
-    if (both)
+    if (mayLeaveActiveScreen())
         addButton(LocalKey::SHOW_ALL_ACHIEVEMENTS, wholeHalf(setW + gap)).on(TRIGGERED, *this, [this] { showAll(); });
 }
 
