@@ -19,6 +19,8 @@ constexpr double LIST_DELAY_SECONDS = 0.35;
 constexpr double BAND_HEIGHT = 25;
 /// Each row starts its fade this much further below transparent than the one above it.
 constexpr double ALPHA_STAGGER = 0.2;
+/// After this long every row is fully opaque, however far its fade has come.
+constexpr double FULL_OPACITY_SECONDS = 1.5;
 
 } // namespace
 
@@ -28,7 +30,9 @@ void AchievementScene::initScene() {
 
     // Unclipped rows pass under the band and the header, which are therefore added after the list.
     auto& list = add<List<AchievementData>>(stageWidth, stageHeight - listTop, [this](const AchievementData& item) {
-        return std::make_unique<AchievementRenderer>(item, stageWidth);
+        auto row = std::make_unique<AchievementRenderer>(item, stageWidth);
+        _rows.emplace_back(*row);
+        return row;
     });
     list.setY(listTop);
     list.setClipContent(false);
@@ -38,7 +42,18 @@ void AchievementScene::initScene() {
     std::vector<AchievementData> items = game.achievements().getAllAchievements();
     for (int row = 0; AchievementData & item : items)
         item.alpha = -ALPHA_STAGGER * row++;
-    delayedCall(list, LIST_DELAY_SECONDS, [&list, items = std::move(items)] { list.setItems(items); });
+    delayedCall(list, LIST_DELAY_SECONDS, [this, &list, items = std::move(items)] {
+        list.setItems(items);
+        delayedCall(list, FULL_OPACITY_SECONDS, [this] { showAllRows(); });
+    });
+}
+
+void AchievementScene::showAllRows() {
+    if (game.isInTransition())
+        return;
+    for (const Ref<AchievementRenderer>& row : _rows)
+        if (row)
+            row->showAtOnce();
 }
 
 } // namespace quorvane

@@ -5,6 +5,8 @@
 
 namespace quorvane {
 
+class AchievementRenderer;
+
 /// Lists the achievement categories, each with the tier that the player holds and the way to the next.
 class AchievementScene final : public Scene {
 public:
@@ -16,6 +18,11 @@ public:
 
 protected:
     void initScene() override;
+
+private:
+    void showAllRows();
+
+    std::vector<engine::Ref<AchievementRenderer>> _rows;
 };
 
 } // namespace quorvane

@@ -2,8 +2,11 @@
 #include "core/Key.h"
 #include "db/IQuorvaneDatabase.h"
 #include "db/vo/QuestionVO.h"
+#include "engine/motion/Tween.h"
 #include "part/AchievementBadge.h"
 #include "part/dialog/AchievementDialog.h"
+#include "scene/AchievementScene.h"
+#include "scene/CreateGameScene.h"
 #include "scene/ProfileScene.h"
 #include "tests/rig/GameRig.h"
 
@@ -75,6 +78,41 @@ TEST_F(AchievementServiceTest, TheDialogStaysAfterSharingAndLeadsToTheListWithou
     EXPECT_EQ(cancels, 0);
     request({{"do", "key"}, {"name", "back"}});
     runUntil("TitleScene");
+}
+
+TEST_F(AchievementServiceTest, TheShareButtonKeepsItsPlaceWhenTheListMayNotBeOpened) {
+    enter();
+    const support::Query share = withText(Game::text("fbShare")).inside(DIALOG);
+    announce(Key::openedPackages, 2);
+    const engine::Rect beside = look().find(share).box;
+    tap(support::withTexture(Key::cross_btn));
+
+    game().settings().showPackageHelp = false;
+    game().show<CreateGameScene>();
+    run(1);
+    tap(support::withTexture("buyMoreBtn.png"));
+    runUntil("ShopScene");
+    announce(Key::openedPackages, 5);
+    shot("achievement-dialog-in-shop");
+    EXPECT_FALSE(look().has(withText(Game::text("showAllAchievements"))));
+    EXPECT_EQ(look().find(share).box, beside);
+}
+
+TEST_F(AchievementServiceTest, EveryRowOfTheListIsOpaqueSoonAfterItIsShownHoweverSlowItsFade) {
+    enter();
+    struct SlowMotion {
+        SlowMotion() { engine::setGlobalTimeScale(0.1); }
+        ~SlowMotion() { engine::setGlobalTimeScale(1); }
+    } slowMotion;
+    game().show<AchievementScene>();
+    run(0.35 + 1.4);
+    const support::Query row = ofClass("AchievementRenderer");
+    EXPECT_LT(look().all(row).back().alpha, 1);
+    run(0.2);
+    const std::vector<support::Node> rows = look().all(row);
+    EXPECT_EQ(rows.size(), achievements().getAllAchievements().size());
+    for (const support::Node& shown : rows)
+        EXPECT_EQ(shown.alpha, 1) << shown.index;
 }
 
 TEST_F(AchievementServiceTest, AFailedShareShowsAnErrorOverTheDialog) {

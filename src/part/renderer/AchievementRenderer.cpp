@@ -71,6 +71,10 @@ AchievementRenderer::AchievementRenderer(const AchievementData& achievement, dou
 
 void AchievementRenderer::initStandalone() {
     _background->setVisible(false);
+    showAtOnce();
+}
+
+void AchievementRenderer::showAtOnce() {
     killTweensOf(*this);
     setAlpha(1);
 }

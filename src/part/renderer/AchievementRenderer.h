@@ -14,6 +14,8 @@ public:
 
     /// For a row outside the list, which stands on its dialog's background instead of its own.
     void initStandalone();
+    /// Ends the fade-in: the row is fully opaque from now on.
+    void showAtOnce();
 
 private:
     void addTexts(const AchievementData& achievement, const engine::Rect& area);
