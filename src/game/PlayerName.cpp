@@ -12,12 +12,9 @@ std::optional<std::string> acceptedName(std::string_view typed) {
     const auto last = std::ranges::find_if_not(characters.rbegin(), characters.rend(), engine::unicode::isWhitespace);
     characters = first < last.base() ? std::u32string(first, last.base()) : std::u32string();
 
-    const int typedLength = static_cast<int>(characters.size());
-    std::string name = engine::unicode::toUpper(engine::unicode::encode(characters));
-    const bool isTooLong = engine::unicode::length(name) > std::max(MAX_NAME_CHARACTERS, typedLength);
-    if (typedLength < MIN_NAME_CHARACTERS || isTooLong)
+    if (std::ssize(characters) < MIN_NAME_CHARACTERS)
         return std::nullopt;
-    return name;
+    return engine::unicode::toUpper(engine::unicode::encode(characters));
 }
 
 } // namespace quorvane

@@ -5,7 +5,7 @@
 namespace quorvane {
 namespace {
 
-TEST(PlayerName, IsTrimmedUpperCasedAndRefusedOutsideItsLength) {
+TEST(PlayerName, IsTrimmedUpperCasedAndRefusedWhenTooShort) {
     const struct {
         const char* typed;
         std::optional<std::string> name;
@@ -16,9 +16,9 @@ TEST(PlayerName, IsTrimmedUpperCasedAndRefusedOutsideItsLength) {
         {"a", std::nullopt},
         {"  ", std::nullopt},
         {" a\u00a0", std::nullopt},
-        // Twenty-one letters and a sharp s, which becomes two.
-        {"abcdefghijklmnopqrstuß", std::nullopt},
-        {"abcdefghijklmnopqrstß", "ABCDEFGHIJKLMNOPQRSTSS"},
+        // Twenty-one letters and a sharp s, which becomes two: what could be typed is kept, however long upper case
+        // makes it.
+        {"abcdefghijklmnopqrstuß", "ABCDEFGHIJKLMNOPQRSTUSS"},
         // A record may hold a longer name than can be typed, and it may go on holding it.
         {"Jana Marie Nováková-Dvořáková", "JANA MARIE NOVÁKOVÁ-DVOŘÁKOVÁ"},
     };
