@@ -24,6 +24,8 @@ constexpr double AVATAR_SCALE = 1.3;
 constexpr double SPOTLIGHT_DIAMETER = 780;
 constexpr double SPOTLIGHT_ALPHA = 0.45;
 constexpr double ARROW_SIZE = 0.5;
+/// The arrows stand at the screen's edges.
+constexpr double ARROW_EDGE_MARGIN = 0;
 constexpr double INPUT_MARGIN = 35;
 constexpr double INPUT_HEIGHT = 120;
 constexpr double INPUT_PADDING = 18;
@@ -79,7 +81,7 @@ double ProfilePicEditorScene::avatarTop() const {
 
 void ProfilePicEditorScene::addArrows() {
     for (const auto part : {AvatarConfig::BODY, AvatarConfig::BEARD, AvatarConfig::HAT, AvatarConfig::GOGGLES}) {
-        auto& arrows = add<ArrowPair>(stageWidth, ARROW_SIZE);
+        auto& arrows = add<ArrowPair>(stageWidth, ARROW_SIZE, ARROW_EDGE_MARGIN);
         arrows.setY(avatarTop() + AvatarConfig::POINTS[part].arrowYPercent * stageHeight);
         arrows.on(ArrowPair::EVENT_LEFT, *this, [this, part] { _avatar->shiftLeft(part); });
         arrows.on(ArrowPair::EVENT_RIGHT, *this, [this, part] { _avatar->shiftRight(part); });

@@ -40,6 +40,11 @@ TEST(AvatarEditor, NameAndOutfitAreKeptOnLeavingAndAfterARestart) {
     shift(player, HAT, "R");
     shift(player, BODY, "L");
     EXPECT_THAT(outfit(player, EDITOR), ElementsAre("av_base", "av_body_7", "av_beard_1", "av_gog_5", "av_hat_1"));
+    const View view = player.look();
+    for (const Node& arrow : view.all(withName("L").inside(ofClass("ArrowPair"))))
+        EXPECT_NEAR(arrow.box.x, 0, 1);
+    for (const Node& arrow : view.all(withName("R").inside(ofClass("ArrowPair"))))
+        EXPECT_NEAR(arrow.box.right(), view.stage.width, 1);
     player.shot("editor");
     player.expectTidy();
 

@@ -5,20 +5,15 @@
 #include "part/SButton.h"
 
 namespace quorvane {
-namespace {
 
-constexpr double EDGE_MARGIN = 40;
-
-} // namespace
-
-ArrowPair::ArrowPair(double rowWidth, double size) {
+ArrowPair::ArrowPair(double rowWidth, double size, double edgeMargin) {
     const auto addArrow = [&](const char* name, int direction, engine::Event<> event) {
         auto& arrow = add<SButton>(Game::getInstance().assets().getTextureFromAtlas(Key::arrow_next));
         arrow.setName(name);
         arrow.centerPivot();
         arrow.setScale(size * Assets::scaleFromSet);
         arrow.setScaleX(direction * arrow.scaleY());
-        arrow.setX(rowWidth / 2 + direction * ((rowWidth - arrow.width()) / 2 - EDGE_MARGIN * Assets::gfxScale));
+        arrow.setX(rowWidth / 2 + direction * ((rowWidth - arrow.width()) / 2 - edgeMargin * Assets::gfxScale));
         arrow.on(TRIGGERED, *this, [this, event] { dispatch(event); });
     };
     addArrow("L", -1, EVENT_LEFT);

@@ -10,8 +10,9 @@ public:
     static constexpr engine::Event<> EVENT_LEFT{"event-left"};
     static constexpr engine::Event<> EVENT_RIGHT{"event-right"};
 
-    /// `size` is relative to the picture's usual size on this stage.
-    ArrowPair(double rowWidth, double size);
+    /// `size` is relative to the picture's usual size on this stage; `edgeMargin`, in design pixels, keeps the arrows
+    /// that far in from the row's ends.
+    ArrowPair(double rowWidth, double size, double edgeMargin);
 };
 
 } // namespace quorvane

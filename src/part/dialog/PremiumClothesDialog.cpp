@@ -19,6 +19,8 @@ namespace quorvane {
 namespace {
 
 constexpr double PREVIEW_SCALE = 1.3;
+/// The arrows keep clear of the dialog's outline.
+constexpr double ARROW_EDGE_MARGIN = 40;
 constexpr double FADE_SECONDS = AvatarSlide::SECONDS / 2;
 constexpr Color PRICE_COLOR = 0xB8232A;
 constexpr double BUTTON_WIDTH = 520;
@@ -51,7 +53,7 @@ void PremiumClothesDialog::draw() {
     addBuyButton();
     showOffer();
 
-    auto& arrows = add<ArrowPair>(setW, 1);
+    auto& arrows = add<ArrowPair>(setW, 1, ARROW_EDGE_MARGIN);
     arrows.setY(setH / 2);
     arrows.on(ArrowPair::EVENT_LEFT, *this, [this] { browse(-1); });
     arrows.on(ArrowPair::EVENT_RIGHT, *this, [this] { browse(1); });
