@@ -1,6 +1,9 @@
+#include "core/LocalKey.h"
 #include "db/IQuorvaneDatabase.h"
 #include "flx/UserProxy.h"
+#include "scene/CoinsScene.h"
 #include "scene/CreateGameScene.h"
+#include "scene/ShopScene.h"
 #include "scene/TitleScene.h"
 #include "tests/rig/GameRig.h"
 
@@ -61,6 +64,19 @@ TEST_F(StoreState, APackWithoutAUsablePriceCannotBeBought) {
         EXPECT_EQ(look().has(withText(Game::text("unlock"))), row == 3) << "row " << row;
         tapAndWait(withTexture("cross_btn.png").inside(ofClass("PackageDetailDialog")));
     }
+}
+
+// The shop keeps its rows while it is away, so a rate that comes meanwhile is shown at once, ready for the return.
+TEST_F(StoreState, RatesThatArriveWhileTheShopIsAwayAreThereOnItsReturn) {
+    openPackChoice();
+    tap(withTexture("buyMoreBtn.png"));
+    game().show<CoinsScene>();
+    run(1);
+    game().showScreen(ShopScene::NAME);
+    run(1);
+    shot("shop-back-from-coins");
+    EXPECT_THAT(look().texts(ofClass("ShopPackageRenderer").nth(0)),
+                testing::Contains(Game::text(LocalKey::SUCCESS_RATE) + " -%"));
 }
 
 TEST_F(StoreState, ABulkOfferLeftOpenCannotOverdrawTheCoins) {
