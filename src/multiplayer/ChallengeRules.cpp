@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::int64_t POKE_INTERVAL_SECONDS = 24 * 3600;
 constexpr std::int64_t POKE_PATIENCE_SECONDS = 6 * 3600;
+/// A set compares as long as no more than one of its sender's answers is missing; a missing one reads as a time-out.
+constexpr std::size_t FEWEST_ANSWERS_TO_COMPARE = Challenge::SET_SIZE - 1;
 
 bool holdsSet(const ChallangeVOPlus::List& list) {
     return list && list->size() >= Challenge::SET_SIZE;
@@ -16,8 +18,13 @@ bool holdsSet(const ChallangeVOPlus::List& list) {
 
 } // namespace
 
+bool holdsSetToAnswer(const Challenge* record) {
+    return record && record->questions.size() >= Challenge::SET_SIZE &&
+           record->answers.size() >= FEWEST_ANSWERS_TO_COMPARE;
+}
+
 TurnStep nextTurnStep(const ChallangeVOPlus& row, const Challenge* record) {
-    if (!record || record->questions.size() < Challenge::SET_SIZE)
+    if (!holdsSetToAnswer(record))
         return TurnStep::BuildNextSet;
     return holdsSet(row.questionsA()) && holdsSet(row.answersA()) ? TurnStep::ViewOwnLastSet
                                                                   : TurnStep::PlayReceivedSet;

@@ -8,6 +8,7 @@
 #include "engine/runtime/Unicode.h"
 #include "engine/text/TextField.h"
 #include "flx/UserProxy.h"
+#include "multiplayer/ChallengeRules.h"
 #include "multiplayer/Comparison.h"
 #include "multiplayer/HandOver.h"
 #include "nat/INative.h"
@@ -32,9 +33,6 @@ using namespace engine;
 namespace quorvane {
 namespace {
 
-/// A record with fewer answers holds no set of the opponent's.
-constexpr std::size_t FEWEST_ANSWERS_TO_COMPARE = 5;
-
 constexpr double SINGLE_START_DELAY_SECONDS = 0.08;
 constexpr double SKIP_TEXT_FADE_SECONDS = 1;
 // Counted from the moment of the reward.
@@ -51,6 +49,15 @@ constexpr double SKIP_MARGIN = 20;
 constexpr double ACCOUNTANT_STEP_FORWARD = 24;
 constexpr double SEND_DIALOG_TOP = 130;
 constexpr double SEND_DIALOG_HEIGHT = 740;
+
+std::string failureText(const kits::BackendError& error) {
+    switch (error.status) {
+    case kits::BackendError::NOT_FOUND: return Game::text(LocalKey::INTERNET_CONNECTION_FAILED);
+    // The backend kept the set it had, and the opponent got nothing.
+    case kits::BackendError::FORBIDDEN: return Game::text(LocalKey::CHALLANGE_NOT_SENT);
+    default: return error.message;
+    }
+}
 
 } // namespace
 
@@ -86,8 +93,7 @@ void EndGameScene::showEnd(GameProgress progress, std::shared_ptr<ChallangeConte
     _currentChallange = std::move(ctx);
     if (!_currentChallange)
         showEndSingle();
-    else if (const auto& record = _currentChallange->floxChallange;
-             record && record->answers.size() >= FEWEST_ANSWERS_TO_COMPARE)
+    else if (holdsSetToAnswer(_currentChallange->floxChallange.get()))
         showEndChallenge();
     else
         showPartialResultAndSend();
@@ -266,8 +272,7 @@ void EndGameScene::doSubmit(const std::optional<std::string>& message) {
     };
     const auto failed = [this](const kits::BackendError& error) {
         clearWait();
-        const bool isOffline = error.status == kits::BackendError::NOT_FOUND;
-        ErrorDialog& dialog = showError(isOffline ? Game::text(LocalKey::INTERNET_CONNECTION_FAILED) : error.message);
+        ErrorDialog& dialog = showError(failureText(error));
         dialog.closeOnOverlayClick = false;
         dialog.on(COMPLETE, *this, [this] { game.show<ChallangesScene>(); });
     };

@@ -35,25 +35,36 @@ TEST(ChallengeScore, CountsASetOnTheRightSideWhateverAPeerWrote) {
 }
 
 TEST(ChallengeRules, RowAndRecordDecideTheStepOfATurn) {
+    const Ids six(6);
     const struct {
-        Ids rowQuestions, rowAnswers, recordQuestions;
+        Ids rowQuestions, rowAnswers, recordQuestions, recordAnswers;
         TurnStep step;
         bool same;
     } cases[] = {
-        {{}, {}, {1, 2, 3, 4}, TurnStep::BuildNextSet, false},
-        {{}, {}, SIX, TurnStep::PlayReceivedSet, false},
-        {SIX, {}, {12, 7, 90, 3, 44, 5, 8}, TurnStep::PlayReceivedSet, true},
-        {SIX, Ids(6), {12, 7, 90, 3, 44, 6}, TurnStep::ViewOwnLastSet, false},
-        {SIX, Ids(6), {12, 7, 90, 3, 44}, TurnStep::BuildNextSet, false},
+        {{}, {}, {1, 2, 3, 4}, six, TurnStep::BuildNextSet, false},
+        {{}, {}, {1, 2, 3, 4, 5}, six, TurnStep::BuildNextSet, false},
+        {{}, {}, SIX, six, TurnStep::PlayReceivedSet, false},
+        {{}, {}, SIX, Ids(5), TurnStep::PlayReceivedSet, false},
+        {{}, {}, SIX, Ids(4), TurnStep::BuildNextSet, false},
+        {{}, {}, SIX, {}, TurnStep::BuildNextSet, false},
+        {SIX, {}, {12, 7, 90, 3, 44, 5, 8}, six, TurnStep::PlayReceivedSet, true},
+        {SIX, {}, SIX, Ids(3), TurnStep::BuildNextSet, true},
+        {SIX, Ids(6), {12, 7, 90, 3, 44, 6}, six, TurnStep::ViewOwnLastSet, false},
+        {SIX, Ids(6), {12, 7, 90, 3, 44}, six, TurnStep::BuildNextSet, false},
     };
     for (const auto& each : cases) {
         const ChallangeContext context(std::make_shared<ChallangeVOPlus>(), std::make_shared<Challenge>());
         context.challange()->setQuestionsA(each.rowQuestions);
         context.challange()->setAnswersA(each.rowAnswers);
         context.floxChallange->questions = each.recordQuestions;
+        context.floxChallange->answers = each.recordAnswers;
         EXPECT_EQ(nextTurnStep(*context.challange(), context.floxChallange.get()), each.step) << &each - cases;
+        // The end of the round compares exactly the records that the list has the player answer, and sends the rest.
+        EXPECT_EQ(holdsSetToAnswer(context.floxChallange.get()), each.step != TurnStep::BuildNextSet) << &each - cases;
         EXPECT_EQ(context.sameQuestions(), each.same) << &each - cases;
     }
+    EXPECT_EQ(nextTurnStep(ChallangeVOPlus(), nullptr), TurnStep::BuildNextSet);
+    EXPECT_FALSE(holdsSetToAnswer(nullptr));
 }
 
 TEST(ChallengeRules, APokeWaitsSixHoursForTheTurnAndADayAfterTheLastOne) {

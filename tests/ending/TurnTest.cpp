@@ -115,6 +115,25 @@ TEST_F(Turn, AnAchievementDialogThatOutlivesTheComparisonCannotAbandonTheNextSet
     EXPECT_FALSE(look().has(ofClass("AchievementDialog")));
 }
 
+TEST_F(Turn, ARecordWithoutAWholeSetIsAnsweredWithASendAndPaysNothing) {
+    const std::vector<int> five(set.begin(), set.begin() + 5);
+    const struct {
+        std::vector<int> questions, answers;
+    } records[] = {{five, {0, 1, 0, 2, 0, 0}}, {set, {0, 1, 0, 2}}, {set, {}}};
+    for (const auto& [questions, answers] : records) {
+        SCOPED_TRACE(std::to_string(questions.size()) + " ids, " + std::to_string(answers.size()) + " answers");
+        record->questions = questions;
+        record->answers = answers;
+        showEnd({0, 0, 0, 0, 0, 0});
+        run(2.5);
+        EXPECT_TRUE(look().has(ofClass("SendToFriendDialog")));
+        run(30);
+        EXPECT_FALSE(look().has(ofClass("AccountantAnim")));
+        EXPECT_EQ(user().coins, START_COINS);
+        EXPECT_EQ(record->questions, questions) << "Nothing but a send may change the record";
+    }
+}
+
 TEST_F(Turn, AFailedSendChangesNothingAndLeadsToTheList) {
     const nlohmann::json recordBefore = record->toJson();
     const ChallangeVO rowBefore = *row;
