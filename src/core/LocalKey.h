@@ -158,6 +158,7 @@ struct LocalKey {
     static constexpr const char* NEW_CHALLANGE_NOTIF = "newChallangeNotif";
     static constexpr const char* REGISTRATION_INFO = "registrationInfo";
     static constexpr const char* TOO_MANY_CHALLANGES = "tooManyChallanges";
+    static constexpr const char* CHALLANGE_NOT_SENT = "challangeNotSent";
     static constexpr const char* REWARD = "reward";
     static constexpr const char* REALLY_DELETE_CHALLANGE = "reallyDeleteChallange";
     static constexpr const char* RANDOM_PLAYER = "randomPlayer";

@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
+
 namespace quorvane {
 namespace {
 
@@ -54,7 +56,10 @@ HandOver::HandOver(Game& game, ChallangeContext& context, const GameProgress& pr
     _record->questions = progress.gamePackage.questionIds();
     _record->answers = progress.answers;
     _record->helpId = progress.gamePackage.helpId;
-    ++_record->numRounds;
+    // A peer wrote the count. At the largest one it stays there: a count that ran over would be older than the
+    // backend's, which would refuse the set.
+    if (_record->numRounds < std::numeric_limits<int>::max())
+        ++_record->numRounds;
 }
 
 ChallengePtr HandOver::recordToSend() const {
@@ -99,16 +104,21 @@ void HandOver::saveFailed(const kits::BackendError& error) {
         ++_saveAttemps;
         save();
     } else if (error.status == kits::BackendError::FORBIDDEN) {
-        // The opponent holds the record already: an earlier save went through and only its reply was lost.
-        _game.backend().load<Challenge>(_record->id,
-                                        {*this, [this](const ChallengePtr& stored) { adoptEarlierSend(stored); }},
-                                        {*this, [this] { storeAsSent(); }});
+        // Either an earlier save went through and only its reply was lost, or the backend refused this turn; the stored
+        // record tells which.
+        _game.backend().load<Challenge>(
+            _record->id, {*this, [this, error](const ChallengePtr& stored) { adoptEarlierSend(stored, error); }},
+            {*this, [this] { storeAsSent(); }});
     } else {
         _failed(error);
     }
 }
 
-void HandOver::adoptEarlierSend(const ChallengePtr& stored) {
+void HandOver::adoptEarlierSend(const ChallengePtr& stored, const kits::BackendError& refusal) {
+    // Still the player's own: no save of this turn went through, and the backend keeps the set it had. The turn stays
+    // the player's, to be played again.
+    if (stored->ownerId == _game.userProxy().id())
+        return _failed(refusal);
     // The opponent answers the set of that save and not this one, so this one must never be compared with their
     // answers.
     if (stored->ownerId == _record->ownerId) {

@@ -14,7 +14,8 @@ class HandOver final : public engine::Owner {
 public:
     HandOver(Game& game, ChallangeContext& context, const GameProgress& progress);
 
-    /// Once. `done` is called when the row is written, `failed` with the error of the last attempt.
+    /// Once. `done` is called when the row is written, `failed` with the error of the last attempt. A refusal
+    /// (`FORBIDDEN`) fails only when the backend still holds the player's record from before the send.
     void send(const std::optional<std::string>& message, engine::Callback<> done, kits::Backend::Failed failed);
 
 private:
@@ -22,7 +23,7 @@ private:
     void save();
     void saveComplete();
     void saveFailed(const kits::BackendError& error);
-    void adoptEarlierSend(const ChallengePtr& stored);
+    void adoptEarlierSend(const ChallengePtr& stored, const kits::BackendError& refusal);
     void storeAsSent();
 
     Game& _game;

@@ -5,6 +5,9 @@
 
 #include <httplib.h>
 
+#include <functional>
+#include <limits>
+
 namespace support::duel {
 namespace {
 
@@ -42,6 +45,17 @@ protected:
 void restartIntoList(Player& player, std::int64_t secondsLater = 0) {
     player.restart(secondsLater);
     openList(player);
+}
+
+/// Changes the player's copy of the only challenge record, as a peer or an old version may have written it.
+void changeCachedRecord(Player& player, const std::function<void(nlohmann::json&)>& change) {
+    player.quit();
+    const auto path = player.dataDir() / "ChCache.json";
+    auto cache = nlohmann::json::parse(engine::readFile(path).value());
+    ASSERT_EQ(cache["jey"].size(), 1U);
+    change(cache["jey"][0]);
+    engine::writeFileAtomically(path, cache.dump());
+    restartIntoList(player);
 }
 
 TEST_F(Duel, SevenSetsGoBackAndForthAcrossRestarts) {
@@ -168,6 +182,59 @@ TEST_F(Duel, ASecondTryAfterEveryReplyWasLostJoinsTheChallengeThatArrived) {
     ann.tap(row());
     skipComparison(ann);
     EXPECT_EQ(coinsOf(ann), coins + 9) << "The set that counts is the one that Bob answered";
+}
+
+TEST_F(Duel, ARecordWithoutAWholeSetIsAnsweredWithASetOfOnesOwnAndPaysNothing) {
+    sendFirstSet();
+    changeCachedRecord(bob, [](nlohmann::json& record) { record["questions"].erase(5); });
+    const int coins = coinsOf(bob);
+    bob.tap(row());
+    const Set own = playOwnSet(bob, "RRRRRR");
+    bob.shot("duel-short-record");
+    send(bob);
+    EXPECT_EQ(coinsOf(bob), coins);
+    EXPECT_FALSE(isMyTurn(bob));
+
+    refreshList(ann);
+    ASSERT_TRUE(isMyTurn(ann));
+    ann.tap(row());
+    skipComparison(ann);
+    EXPECT_EQ(idsOf(answerSet(ann, "RRRRRR")), idsOf(own));
+}
+
+TEST_F(Duel, ATurnAtTheLargestCountIsStillHandedOver) {
+    sendFirstSet();
+    changeCachedRecord(bob, [](nlohmann::json& record) { record["numRounds"] = std::numeric_limits<int>::max(); });
+    bob.tap(row());
+    answerSet(bob, "RRRRRR");
+    const Set second = playOwnSet(bob, "RWRWRW");
+    send(bob);
+    EXPECT_FALSE(isMyTurn(bob));
+
+    refreshList(ann);
+    ASSERT_TRUE(isMyTurn(ann));
+    ann.tap(row());
+    skipComparison(ann);
+    EXPECT_EQ(idsOf(answerSet(ann, "RRRRRR")), idsOf(second));
+}
+
+TEST_F(Duel, ASendThatTheServerRefusesSaysSoAndLeavesTheTurnToThePlayer) {
+    sendFirstSet();
+    // Behind the server's count, so that the server takes the set for an old one.
+    changeCachedRecord(bob, [](nlohmann::json& record) { record["numRounds"] = -1; });
+    bob.tap(row());
+    answerSet(bob, "RRRRRR");
+    playOwnSet(bob, "RRRRRR");
+    pressSend(bob);
+    bob.waitForText(bob.text("challangeNotSent"));
+    bob.wait(0.5);
+    bob.shot("duel-refused");
+    bob.expectTidy();
+    bob.tapTexture("ok_btn.png");
+    bob.waitForScreen("ChallangesScene");
+    bob.wait(1);
+    bob.shot("duel-refused-list");
+    EXPECT_TRUE(isMyTurn(bob));
 }
 
 TEST_F(Duel, ASetFromAPackThatTheReceiverLacksIsFetched) {
