@@ -8,8 +8,9 @@ namespace quorvane {
 /// What opening a challenge leads to when it is the player's turn.
 enum class TurnStep { BuildNextSet, PlayReceivedSet, ViewOwnLastSet };
 
-/// Whether `record` (or null) holds a set of the opponent's for the player to answer: all six question ids and the
-/// opponent's answers to them. Anything shorter is no set, and the player's turn is to build and send one. The list and
+/// Whether `record` (or null) holds a set of the opponent's for the player to answer: all six question ids, and the
+/// opponent's answers to them with at most one missing. Anything shorter is no set, and the player's turn is to build
+/// and send one. The list and
 /// the end of a round both go by this, so that a record that one of them takes for a set is never taken by the other
 /// for the player's own.
 bool holdsSetToAnswer(const Challenge* record);
