@@ -1,6 +1,11 @@
-// Checks what the build has baked against the names that the game asks for.
+// Checks what the build has baked against the names that the game asks for, and against what the companion server
+// makes of it.
 
 #include "engine/runtime/Unicode.h"
+#include "engine/sql/Database.h"
+#include "server/data/Catalogue.h"
+#include "server/data/CatalogueImport.h"
+#include "tests/baker/Workshop.h"
 #include "tools/baker/Edition.h"
 #include "tools/baker/Files.h"
 
@@ -131,6 +136,33 @@ TEST(BakedFiles, HeaderTitlesClearTheBackArrowInEveryEditionAndDensityClass) {
                     << texts.at(key) << " in " << density;
             }
         }
+    }
+}
+
+using BakedCatalogue = Workshop;
+
+TEST_F(BakedCatalogue, AServersFirstImportSendsNoEditionsDatabaseWhatItShipsWith) {
+    constexpr std::int64_t SERVER_DAYS_LATER = 90;
+    for (const Edition& edition : EDITIONS) {
+        SCOPED_TRACE(edition.shorthand);
+        engine::sql::Database shipped(Path(SHARE_DIR "/editions") / edition.shorthand / "database.db",
+                                      {.mode = engine::sql::OpenMode::Read, .key = DATABASE_KEY});
+        const std::int64_t since =
+            shipped.first("SELECT updateAt FROM Pack WHERE id = ?", {edition.startingPackId}).value()[0].asInt64();
+        EXPECT_GT(since, 0);
+        EXPECT_TRUE(
+            shipped.all("SELECT id FROM Pack WHERE id <> ? AND updateAt <> 0", {edition.startingPackId}).empty());
+        const std::size_t shippedQuestions = shipped.all("SELECT id FROM Question").size();
+
+        server::Storage storage(folder / edition.shorthand, [&] { return since + SERVER_DAYS_LATER * 86'400; });
+        storage.transact([&] {
+            server::CatalogueImport(storage, SHARE_DIR "/catalogue").refresh(edition.serverLanguage);
+            server::Catalogue catalogue(storage);
+            const auto news = catalogue.fetchDelta(edition.serverLanguage, edition.startingPackId, since);
+            EXPECT_EQ(news.added.size() + news.changed.size() + news.deletedIds.size(), 0U);
+            EXPECT_EQ(catalogue.fetchDelta(edition.serverLanguage, edition.startingPackId, 0).added.size(),
+                      shippedQuestions);
+        });
     }
 }
 

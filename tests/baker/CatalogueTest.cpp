@@ -13,6 +13,8 @@ namespace {
 
 using CatalogueTest = Workshop;
 
+constexpr std::int64_t TIME = 1'798'297'200; // 2026-12-26 15:00 UTC
+
 /// Five header lines and two lines for each level, so what is appended to a full pack stands on line 18.
 std::string packSource(int id, int levels = LEVEL_COUNT) {
     std::string source = fmt::format("id: {0}\ncodename: Code{0}\nname: Pack\ndescription: Fun: lots\nprice: 50\n", id);
@@ -50,7 +52,7 @@ TEST_F(CatalogueTest, RefusesAFaultyPackWithFileAndLine) {
     const Path first = write("a.txt", packSource(7));
     for (const auto& [source, message] : faults) {
         const Path second = write("b.txt", source);
-        EXPECT_THAT([&] { Catalogue({first, second}); }, failsWith(message));
+        EXPECT_THAT([&] { Catalogue({first, second}, TIME); }, failsWith(message));
     }
 }
 
@@ -67,7 +69,8 @@ TEST_F(CatalogueTest, RefusesACharacterThatTheTextFaceLacks) {
 
 TEST_F(CatalogueTest, ASharedQuestionCountsInEachPackAndShipsWithTheStartingOne) {
     const Catalogue catalogue({write("a.txt", packSource(8) + "1 | Shared? | a | b | c | d | info: Note | also: 9, 7"),
-                               write("b.txt", packSource(7))});
+                               write("b.txt", packSource(7))},
+                              TIME);
 
     const auto json = nlohmann::json::parse(catalogue.toJson());
     EXPECT_EQ(json["packs"][0], nlohmann::json::parse(R"({"id": 7, "codename": "Code7", "name": "Pack",
@@ -81,9 +84,37 @@ TEST_F(CatalogueTest, ASharedQuestionCountsInEachPackAndShipsWithTheStartingOne)
 
     engine::sql::Database database(file, {.mode = engine::sql::OpenMode::Read, .key = "key"});
     EXPECT_EQ(database.all("SELECT id FROM Pack WHERE questionsCount = 7 AND selected").size(), 2U);
+    EXPECT_EQ(database.first("SELECT group_concat(id || ':' || updateAt, ' ') FROM (SELECT * FROM Pack ORDER BY id)")
+                  .value()[0]
+                  .asText(),
+              fmt::format("7:{} 8:0", TIME))
+        << "only the starting pack's questions came along, as they stood at the catalogue's time";
+    EXPECT_EQ(json["time"], TIME);
     EXPECT_EQ(database.all("SELECT id FROM Question").size(), 7U);
     EXPECT_TRUE(database.first("SELECT id FROM Question WHERE id = 1 AND pack1Id = 8 AND pack2Id = 7 AND "
                                "correctAnswer = 'a' AND answer4 = 'd' AND difficultyLevel = 5"));
+}
+
+TEST_F(CatalogueTest, ReadsTheCataloguesTimeInUtcAndRefusesAnyOther) {
+    const std::pair<std::string, std::int64_t> times[] = {
+        {"# When\n\ntime: 2026-12-26\n", TIME - 15 * 3600},
+        {"time:2026-12-26   15:00 \r\n# later\n", TIME},
+        {"time: 1970-01-01 00:01", 60},
+    };
+    for (const auto& [source, time] : times)
+        EXPECT_EQ(readCatalogueTime(write("catalogue.txt", source)), time) << source;
+
+    const std::pair<std::string, std::string> faults[] = {
+        {"# None\n", "catalogue.txt: missing \"time:\""},
+        {"time: 2026-12-26\ntime: 2026-12-27", "catalogue.txt:2: the time is given twice"},
+        {"time: 26.12.2026", "catalogue.txt:1: expected \"time: YYYY-MM-DD\""},
+        {"time: 2026-02-29", "catalogue.txt:1: no such time"},
+        {"time: 2026-12-26 24:00", "catalogue.txt:1: no such time"},
+        {"time: 1970-01-01", "catalogue.txt:1: the time lies outside 1970 to 2038"},
+        {"time: 2038-01-20", "catalogue.txt:1: the time lies outside 1970 to 2038"},
+    };
+    for (const auto& [source, message] : faults)
+        EXPECT_THAT([&] { readCatalogueTime(write("catalogue.txt", source)); }, failsWith(message)) << source;
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "server/data/Catalogue.h"
 #include "engine/runtime/Files.h"
 #include "tests/server/ServerTest.h"
 
@@ -63,6 +64,32 @@ TEST_F(CatalogueTest, ADeviceWhoseClockIsAheadMissesNoChange) {
     writeCatalogue();
     EXPECT_EQ(update(7, START_TIME + 500), "[[4], [], []]"_json);
     EXPECT_EQ(update(7, START_TIME + 500), "[[], [], []]"_json);
+}
+
+TEST_F(CatalogueTest, TheFirstImportDatesTheQuestionsAtTheCataloguesTimeAndLaterNewsStillArrive) {
+    constexpr std::int64_t BAKED = START_TIME - 30 * 24 * 3600;
+    catalogue["time"] = BAKED;
+    writeCatalogue();
+    EXPECT_EQ(update(7, BAKED), "[[], [], []]"_json) << "its database brought the device these";
+    EXPECT_EQ(update(7, 0), "[[1, 2], [], []]"_json);
+    EXPECT_EQ(update(8, 0), "[[2, 3], [], []]"_json);
+
+    now += 100;
+    catalogue["questions"][0] = question(1, "Která řeka protéká Českými Budějovicemi?", "Malše", {7});
+    catalogue["questions"].push_back(question(4, "Kolik je dvakrát dvě?", "Čtyři", {7}));
+    writeCatalogue();
+    const int accepted = game().post("/submittedQuestions", submission("ann", "Umí tučňák létat?")).json()["id"];
+    moderate([&](Moderation& moderation) { moderation.acceptSubmission(accepted, {.packId = 7, .level = 2}); });
+    const Json news = Json::parse("[[4, " + std::to_string(COMMUNITY_ID_BASE + accepted) + "], [1], []]");
+    for (int device = 0; device < 2; ++device)
+        EXPECT_EQ(update(7, BAKED), news);
+}
+
+TEST_F(CatalogueTest, ACatalogueTimeAheadOfTheServersClockDatesTheFirstImportNow) {
+    catalogue["time"] = START_TIME + 3600;
+    writeCatalogue();
+    EXPECT_EQ(update(7, 0), "[[1, 2], [], []]"_json);
+    EXPECT_EQ(update(7, START_TIME), "[[], [], []]"_json) << "the device that caused the import has them";
 }
 
 TEST_F(CatalogueTest, ABrokenFileLeavesTheEarlierCatalogue) {

@@ -7,7 +7,12 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
+#include <limits>
 #include <map>
+#include <optional>
+#include <regex>
+#include <sstream>
 
 namespace baker {
 namespace {
@@ -28,9 +33,48 @@ private:
     std::map<std::string, std::string> _places;
 };
 
+std::int64_t parseTime(const Path& file, int line, const std::string& text) {
+    static const std::regex FORMAT(R"(time:\s*(\d{4})-(\d{2})-(\d{2})(?:\s+(\d{2}):(\d{2}))?)");
+    std::smatch parts;
+    if (!std::regex_match(text, parts, FORMAT))
+        throw BakeError(file, line, "expected \"time: YYYY-MM-DD\" or \"time: YYYY-MM-DD HH:MM\"");
+    const auto number = [&](std::size_t part) { return parts[part].matched ? std::stoi(parts[part]) : 0; };
+    const std::chrono::year_month_day day{std::chrono::year(number(1)), std::chrono::month(number(2)),
+                                          std::chrono::day(number(3))};
+    const int hour = number(4);
+    const int minute = number(5);
+    if (!day.ok() || hour > 23 || minute > 59)
+        throw BakeError(file, line, "no such time");
+    const std::int64_t time =
+        std::chrono::sys_days(day).time_since_epoch().count() * std::int64_t{86'400} + hour * 3'600 + minute * 60;
+    // Stored times are 32-bit Unix seconds, and 0 stands for never.
+    if (time <= 0 || time > std::numeric_limits<std::int32_t>::max())
+        throw BakeError(file, line, "the time lies outside 1970 to 2038");
+    return time;
+}
+
 } // namespace
 
-Catalogue::Catalogue(const std::vector<Path>& packFiles) {
+std::int64_t readCatalogueTime(const Path& file) {
+    std::istringstream lines(readSource(file));
+    std::optional<std::int64_t> time;
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        line.erase(line.find_last_not_of(" \t\r") + 1);
+        line.erase(0, line.find_first_not_of(" \t"));
+        if (line.empty() || line.starts_with('#'))
+            continue;
+        if (time)
+            throw BakeError(file, number, "the time is given twice");
+        time = parseTime(file, number, line);
+    }
+    if (!time)
+        throw BakeError(file, "missing \"time:\"");
+    return *time;
+}
+
+Catalogue::Catalogue(const std::vector<Path>& packFiles, std::int64_t time) : _time(time) {
     DuplicateFinder packIds("pack id");
     DuplicateFinder questionIds("question id");
     DuplicateFinder questions("question");
@@ -73,7 +117,7 @@ std::string Catalogue::toJson() const {
                                  {"packs", question.packIds}});
         }
     }
-    return nlohmann::json{{"packs", packs}, {"questions", questions}}.dump();
+    return nlohmann::json{{"time", _time}, {"packs", packs}, {"questions", questions}}.dump();
 }
 
 } // namespace baker

@@ -174,6 +174,7 @@ private:
     void addQuestions(const Edition& edition) {
         const Path folder = _project.content / edition.shorthand / "packs";
         const std::vector<Path> packFiles = listFiles(folder, ".txt");
+        const Path timeFile = _project.content / edition.shorthand / "catalogue.txt";
         const Path schema = _project.content / "schema.sql";
         const Path keyFile = _project.databaseKeyFile;
         const Path font = _project.semiboldFont;
@@ -183,8 +184,8 @@ private:
         if (isShipped)
             databases.insert(databases.begin(), _project.output / "database.db");
 
-        _jobs.push_back({joined({schema, keyFile, font}, packFiles), joined(databases, {json}), [=] {
-                             const Catalogue catalogue(packFiles);
+        _jobs.push_back({joined({schema, keyFile, font, timeFile}, packFiles), joined(databases, {json}), [=] {
+                             const Catalogue catalogue(packFiles, readCatalogueTime(timeFile));
                              if (isShipped && catalogue.questionsOf(edition.startingPackId).empty())
                                  throw BakeError(folder, "the edition's starting pack is missing");
                              for (const Path& file : packFiles)

@@ -7,10 +7,14 @@ namespace {
 
 using engine::sql::Database;
 
-void insertPack(Database& database, const Pack& pack, std::size_t questionsCount, const Edition& edition) {
+void insertPack(Database& database, const Pack& pack, const Catalogue& catalogue, const Edition& edition) {
+    // The starting pack's questions are here already, as they stood at the catalogue's time: its first update asks
+    // only for what changed after that. The other packs have never been updated.
+    const std::int64_t updateAt = pack.id == edition.startingPackId ? catalogue.time() : 0;
     database.run("INSERT INTO Pack(id, languageId, name, price, description, isActive, codename, selected, "
-                 "questionsCount) VALUES (?, ?, ?, ?, ?, 1, ?, 1, ?)",
-                 {pack.id, edition.languageId, pack.name, pack.price, pack.description, pack.codename, questionsCount});
+                 "questionsCount, updateAt) VALUES (?, ?, ?, ?, ?, 1, ?, 1, ?, ?)",
+                 {pack.id, edition.languageId, pack.name, pack.price, pack.description, pack.codename,
+                  catalogue.questionsOf(pack.id).size(), updateAt});
 }
 
 /// A row holds only two packs, and the starting pack must be one of them.
@@ -33,7 +37,7 @@ void fill(Database database, const Catalogue& catalogue, const Edition& edition,
     engine::sql::Transaction transaction(database);
     database.execute(schema);
     for (const Pack& pack : catalogue.packs())
-        insertPack(database, pack, catalogue.questionsOf(pack.id).size(), edition);
+        insertPack(database, pack, catalogue, edition);
     for (const Question& question : catalogue.questionsOf(edition.startingPackId))
         insertQuestion(database, question, edition);
     transaction.commit();
