@@ -1,4 +1,5 @@
 #include "tests/play/MenuSteps.h"
+#include "tests/play/StoredQuestions.h"
 #include "tests/support/StandaloneServer.h"
 
 using namespace menus;
@@ -122,6 +123,28 @@ TEST(Shop, APurchaseWithTheServerDownIsKeptAndPlayableAfterTheNextUpdate) {
     EXPECT_EQ(player.record()["coins"], 5);
     goToPackChoice(player);
     playBoughtPack(player);
+}
+
+TEST(Shop, TheFirstUpdateKeepsWhatARoundPlayedOfflineLeftInTheStartingPack) {
+    const Query startingPack = ofClass("ShopPackageRenderer").holding(withTexture("packIconStandart"));
+    const std::string answered = "answerResult <> 0";
+    Player player({.offline = true});
+    playRound(player, "RRWTWW");
+    player.waitForScreen("CreateGameScene", 60);
+    openShop(player);
+    const Query rate = withText(player.text("successRate") + " 33%").inside(startingPack);
+    player.waitFor(rate);
+    EXPECT_EQ(countStoredQuestions(player.dataDir(), answered), 6);
+
+    player.options().offline = false;
+    player.restart();
+    player.tapText(player.text("skipLogin"));
+    player.waitForScreen("UpdateScene");
+    openShop(player);
+    player.waitFor(rate);
+    EXPECT_EQ(countStoredQuestions(player.dataDir(), answered), 6);
+    player.expectTidy();
+    player.shot("shop-after-first-update");
 }
 
 TEST(Shop, TheBulkOfferBuysEveryMissingPackInOrder) {
