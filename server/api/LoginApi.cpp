@@ -7,6 +7,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <optional>
+
 namespace server {
 
 namespace {
@@ -14,15 +17,100 @@ namespace {
 constexpr std::size_t MAX_CREDENTIAL_LENGTH = 254;
 constexpr std::size_t LINK_SECRET_LENGTH = 40;
 constexpr std::int64_t LINK_LIFETIME_SECONDS = 3600;
+/// How long a link that can no longer be used is remembered, so that its page can say why.
+constexpr std::int64_t SPENT_LINK_MEMORY_SECONDS = 30 * 24 * 3600;
 /// Keeps the server from being used to flood a mailbox.
 constexpr int MAX_OPEN_LINKS_PER_ADDRESS = 10;
+
+/// A link that the mail program, a scanner or a preview may fetch; only the form on its page confirms.
+enum class LinkState { Open, Expired, Used, Unknown };
+
+/// The link's address and installation come along when the link is open.
+struct Link {
+    LinkState state;
+    std::optional<Row> row;
+};
+
+bool isLinkSecret(std::string_view text) {
+    return text.size() == LINK_SECRET_LENGTH &&
+           std::ranges::all_of(text, [](char c) { return LETTERS_AND_DIGITS.find(c) != std::string_view::npos; });
+}
+
+std::string escapeHtml(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        case '\'': escaped += "&#39;"; break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+/// The first value of a field in a form's body, as a browser sends it; undecoded, as a secret needs no decoding.
+std::string formField(std::string_view body, std::string_view name) {
+    while (!body.empty()) {
+        const std::string_view pair = body.substr(0, body.find('&'));
+        if (pair.starts_with(name) && pair.size() > name.size() && pair[name.size()] == '=')
+            return std::string(pair.substr(name.size() + 1));
+        body.remove_prefix(std::min(body.size(), pair.size() + 1));
+    }
+    return {};
+}
+
+struct Form {
+    std::string action;
+    std::string secret;
+    const char* button;
+};
+
+/// A page that reads well on a phone, with nothing on it from outside: no script, no picture, no font to fetch.
+Response page(const LoginTexts& texts, Status status, const char* heading, const char* message,
+              const std::optional<Form>& form = std::nullopt) {
+    std::string body = fmt::format(
+        "<!doctype html>\n<html lang=\"{}\">\n<meta charset=\"utf-8\">\n"
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+        "<meta name=\"referrer\" content=\"no-referrer\">\n"
+        "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'\">\n"
+        "<title>Quorvane</title>\n<style>\n"
+        "body{{margin:0;min-height:100vh;display:flex;align-items:center;justify-content:center;background:#8BDCCE;"
+        "font-family:sans-serif;color:#2B2B33}}\n"
+        "main{{box-sizing:border-box;width:min(90vw,28em);margin:1em;padding:1.5em;background:#fff;"
+        "border:4px solid #2B2B33;border-radius:1.2em;text-align:center}}\n"
+        "h1{{margin:0 0 .6em;font-size:1.4em}} p{{margin:0;line-height:1.45}}\n"
+        "button{{margin-top:1.4em;padding:.7em 1.4em;font:inherit;font-weight:bold;color:#2B2B33;background:#9FE35A;"
+        "border:4px solid #2B2B33;border-radius:2em;cursor:pointer}}\n"
+        "</style>\n<main>\n<h1>{}</h1>\n<p>{}</p>\n",
+        texts.language, escapeHtml(heading), escapeHtml(message));
+    if (form)
+        body +=
+            fmt::format("<form method=\"post\" action=\"{}\">\n<input type=\"hidden\" name=\"secret\" value=\"{}\">\n"
+                        "<button type=\"submit\">{}</button>\n</form>\n",
+                        escapeHtml(form->action), escapeHtml(form->secret), escapeHtml(form->button));
+    body += "</main>\n</html>\n";
+    return {.status = status, .contentType = "text/html; charset=utf-8", .body = std::move(body)};
+}
+
+/// The page of a link that cannot be used.
+Response spentPage(const LoginTexts& texts, LinkState state) {
+    if (state == LinkState::Expired)
+        return page(texts, Status::Gone, "Quorvane", texts.expired);
+    if (state == LinkState::Used)
+        return page(texts, Status::Gone, "Quorvane", texts.used);
+    return page(texts, Status::NotFound, "Quorvane", texts.unknown);
+}
 
 } // namespace
 
 void LoginApi::addRoutes(Router& router) {
     router.add("POST", "/backend/{edition}/login/key", this, &LoginApi::loginByKey);
     router.add("POST", "/backend/{edition}/login/email", this, &LoginApi::loginByMail);
-    router.add("GET", "/confirm/{edition}/{secret}", this, &LoginApi::confirm);
+    router.add("GET", "/confirm/{edition}/{secret}", this, &LoginApi::showLink);
+    router.add("POST", "/confirm/{edition}", this, &LoginApi::confirm);
 }
 
 Response LoginApi::loginByKey(const Request& request) {
@@ -59,8 +147,13 @@ Response LoginApi::loginByMail(const Request& request) {
 }
 
 Response LoginApi::mailLink(const Session& session, const std::string& address) {
-    _storage->run("DELETE FROM LoginLink WHERE expiresAt <= ?", {_storage.now()});
-    const Row openLinks = _storage->first("SELECT count(*) FROM LoginLink WHERE address = ?", {address}).value();
+    _storage->run("DELETE FROM LoginLink WHERE expiresAt <= ?", {_storage.now() - SPENT_LINK_MEMORY_SECONDS});
+    const Row openLinks = _storage
+                              ->first("SELECT count(*) FROM LoginLink AS link WHERE address = ? AND expiresAt > ? AND "
+                                      "NOT EXISTS (SELECT 1 FROM ConfirmedAddress AS confirmed WHERE "
+                                      "confirmed.sessionHash = link.sessionHash AND confirmed.address = link.address)",
+                                      {address, _storage.now()})
+                              .value();
     if (openLinks[0].asInt() >= MAX_OPEN_LINKS_PER_ADDRESS)
         throw Refusal(Status::TooManyRequests, "Too many mails went to this address; open one of them or try later");
 
@@ -87,21 +180,50 @@ Response LoginApi::mailLink(const Session& session, const std::string& address) 
     return response;
 }
 
+namespace {
+
+/// A link stays known for a while after it has been used or has expired; confirming its address uses it up, together
+/// with every other link that the same installation got for that address.
+Link lookUp(Storage& storage, const std::string& secret) {
+    if (!isLinkSecret(secret))
+        return {LinkState::Unknown, std::nullopt};
+    auto row = storage->first("SELECT sessionHash, address, expiresAt, EXISTS (SELECT 1 FROM ConfirmedAddress AS "
+                              "confirmed WHERE confirmed.sessionHash = link.sessionHash AND confirmed.address = "
+                              "link.address) AS used FROM LoginLink AS link WHERE secretHash = ?",
+                              {sha256(secret)});
+    if (!row)
+        return {LinkState::Unknown, std::nullopt};
+    if ((*row)["used"].asBool())
+        return {LinkState::Used, std::nullopt};
+    if ((*row)["expiresAt"].asInt64() <= storage.now())
+        return {LinkState::Expired, std::nullopt};
+    return {LinkState::Open, std::move(row)};
+}
+
+} // namespace
+
+Response LoginApi::showLink(const Request& request) {
+    const Edition& edition = editionOf(request);
+    const LoginTexts& texts = loginTexts(edition.code);
+    const std::string& secret = request.capture("secret");
+    const Link link = lookUp(_storage, secret);
+    if (link.state != LinkState::Open)
+        return spentPage(texts, link.state);
+    return page(texts, Status::Ok, texts.question, texts.explanation,
+                Form{.action = fmt::format("{}/confirm/{}", _publicUrl(), edition.code),
+                     .secret = secret,
+                     .button = texts.button});
+}
+
 Response LoginApi::confirm(const Request& request) {
     const LoginTexts& texts = loginTexts(editionOf(request).code);
-    const auto link = _storage->first("SELECT * FROM LoginLink WHERE secretHash = ? AND expiresAt > ?",
-                                      {sha256(request.capture("secret")), _storage.now()});
-    if (!link)
-        throw Refusal(Status::NotFound, texts.expired);
+    const Link link = lookUp(_storage, formField(request.body, "secret"));
+    if (link.state != LinkState::Open)
+        return spentPage(texts, link.state);
 
-    const engine::sql::Parameters confirmed{(*link)["sessionHash"], (*link)["address"]};
-    _storage->run("INSERT OR IGNORE INTO ConfirmedAddress VALUES (?, ?)", confirmed);
-    _storage->run("DELETE FROM LoginLink WHERE sessionHash = ? AND address = ?", confirmed);
-    return {.contentType = "text/html; charset=utf-8",
-            .body =
-                fmt::format("<!doctype html><title>Quorvane</title><meta name=viewport content='width=device-width'>"
-                            "<h2 style='font-family:sans-serif;text-align:center;margin-top:30vh'>{}</h2>\n",
-                            texts.confirmed)};
+    _storage->run("INSERT OR IGNORE INTO ConfirmedAddress VALUES (?, ?)",
+                  {(*link.row)["sessionHash"], (*link.row)["address"]});
+    return page(texts, Status::Ok, "Quorvane", texts.confirmed);
 }
 
 Response LoginApi::admit(const Session& session, const Row& player) {

@@ -6,8 +6,9 @@
 
 namespace server {
 
-/// The backend's two logins. A key is proved by the token of its social account; an address by opening a mailed link,
-/// which confirms it for the one installation that asked.
+/// The backend's two logins. A key is proved by the token of its social account; an address by the button on the page
+/// of a mailed link, which confirms it for the one installation that asked. Fetching the link alone changes nothing,
+/// as mail scanners and link previews fetch every link in a mail.
 class LoginApi {
 public:
     /// `publicUrl` gives the start of a mailed link. A request's own Host header must never do, as it would let a
@@ -20,6 +21,9 @@ public:
 private:
     Response loginByKey(const Request& request);
     Response loginByMail(const Request& request);
+    /// The page of a mailed link: a form with one button while the link is open, else why it cannot be used.
+    Response showLink(const Request& request);
+    /// The form's answer.
     Response confirm(const Request& request);
 
     Response mailLink(const Session& session, const std::string& address);

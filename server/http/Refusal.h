@@ -13,6 +13,7 @@ enum class Status {
     NotFound = 404,
     MethodNotAllowed = 405,
     Conflict = 409,
+    Gone = 410,
     LengthRequired = 411,
     TooLarge = 413,
     UnsupportedType = 415,

@@ -2,6 +2,7 @@
 #include "engine/sql/Database.h"
 #include "kits/desktop/BackendChannel.h"
 #include "tests/kits/KitsRig.h"
+#include "tests/support/PageForm.h"
 
 namespace kits {
 namespace {
@@ -15,14 +16,32 @@ protected:
         return finish([&](auto done, auto failed) { backend().loginWithKey(key, done, failed); });
     }
 
+    /// Opens each mailed link and presses the button on its page; a link used before shows none.
     void openMailedLinks() {
         engine::http::Client browser;
+        int opened = 0;
+        int pressed = 0;
+        const auto press = [&](const engine::http::Response& page) {
+            const auto form = support::readForm(page.body);
+            if (!form)
+                return ++opened, void();
+            browser.send({.method = "POST", .url = form->action, .body = form->body},
+                         {*this, [&](const engine::http::Response& done) {
+                              EXPECT_EQ(done.status, 200);
+                              ++pressed;
+                              ++opened;
+                          }});
+        };
+        int mails = 0;
         for (const auto& mail : std::filesystem::directory_iterator(folder / "server/outbox")) {
             const std::string text = engine::readFile(mail).value();
             const auto link = text.find(address);
-            browser.send({.url = text.substr(link, text.find_first_of(" \r\n", link) - link)}, {});
+            browser.send({.url = text.substr(link, text.find_first_of(" \r\n", link) - link)}, {*this, press});
+            ++mails;
         }
-        run(0.1);
+        for (int frame = 0; frame < 600 && opened < mails; ++frame)
+            run(0.01);
+        EXPECT_GT(pressed, 0);
     }
 
     std::string openSocialSession() {

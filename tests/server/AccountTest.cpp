@@ -1,5 +1,7 @@
 #include "engine/runtime/Files.h"
+#include "server/mail/LoginTexts.h"
 #include "tests/server/ServerTest.h"
+#include "tests/support/PageForm.h"
 
 #include <algorithm>
 
@@ -26,10 +28,27 @@ protected:
         return mail.substr(start, mail.find('\n', start) - start);
     }
 
-    int open(const std::string& link) { return Caller{companion->url(), ""}.get(link).status; }
+    Reply open(const std::string& link) const { return Caller{companion->url(), ""}.get(link); }
+
+    /// Sends the form of a link's page as a browser would.
+    Reply submit(const support::FormSubmission& form) const {
+        EXPECT_EQ(form.method, "post");
+        EXPECT_TRUE(form.action.starts_with(companion->url())) << form.action;
+        return Caller{companion->url(), ""}.send("POST", form.action.substr(companion->url().size()), form.body);
+    }
+
+    /// Opens the link and presses the button on its page.
+    Reply press(const std::string& link) const {
+        const Reply page = open(link);
+        EXPECT_EQ(page.status, 200);
+        const auto form = support::readForm(page.body);
+        if (!form)
+            return ADD_FAILURE() << "no form on " << page.body, Reply{};
+        return submit(*form);
+    }
 
     Json logIn(const Device& device, const std::string& address) {
-        EXPECT_EQ(open(requestLink(device, address)), 200);
+        EXPECT_EQ(press(requestLink(device, address)).status, 200);
         return device.post("/login/email", {{"address", address}}).json();
     }
 
@@ -72,18 +91,73 @@ TEST_F(AccountTest, AnAddressKeepsItsPlayerAcrossInstallations) {
     EXPECT_EQ(tablet.put("/players/" + phone.playerId, {{"coins", 780}}).status, 200);
 }
 
+TEST_F(AccountTest, FetchingALinkConfirmsNothingAndUsesNothingUp) {
+    // A stranger asks for a login with someone else's address; a scanner or a preview then fetches the mailed link.
+    const Device eve = install("Eve");
+    const std::string link = requestLink(eve, "ann@example.com");
+    const std::string before = dumpDatabase();
+    for (int fetch = 0; fetch < 3; ++fetch) {
+        const Reply page = open(link);
+        EXPECT_EQ(page.status, 200);
+        EXPECT_THAT(page.body, HasSubstr(loginTexts("cz").button));
+    }
+    EXPECT_EQ(dumpDatabase(), before);
+    const Reply login = eve.post("/login/email", {{"address", "ann@example.com"}});
+    EXPECT_EQ(login.status, 403);
+    EXPECT_EQ(login.json()["mailSent"], true);
+
+    // Only the button confirms, and the fetches left the link as it was.
+    EXPECT_EQ(press(link).status, 200);
+    EXPECT_EQ(eve.post("/login/email", {{"address", "ann@example.com"}}).status, 200);
+}
+
 TEST_F(AccountTest, ALinkWorksOnceForAnHourAndOnlyForTheInstallationThatAsked) {
     const Device ann = install("Ann");
     const std::string stale = requestLink(ann, "ann@example.com");
     now += 3600;
-    EXPECT_EQ(open(stale), 404);
+    EXPECT_EQ(open(stale).status, 410);
 
     const std::string link = requestLink(ann, "ann@example.com");
     EXPECT_THAT(dumpDatabase(), Not(HasSubstr(link.substr(link.rfind('/') + 1))));
-    EXPECT_EQ(open(link), 200);
-    EXPECT_EQ(open(link), 404);
+    EXPECT_EQ(press(link).status, 200);
+    EXPECT_EQ(open(link).status, 410);
     EXPECT_EQ(install("Eve").post("/login/email", {{"address", "ann@example.com"}}).status, 403);
     EXPECT_EQ(ann.post("/login/email", {{"address", "ann@example.com"}}).status, 200);
+}
+
+TEST_F(AccountTest, ALinkThatCannotBeUsedSaysWhyAndConfirmsNothing) {
+    const LoginTexts& texts = loginTexts("cz");
+    const Device ann = install("Ann");
+    const std::string late = requestLink(ann, "late@example.com");
+    const auto lateForm = support::readForm(open(late).body).value();
+    const std::string twice = requestLink(ann, "twice@example.com");
+    const auto twiceForm = support::readForm(open(twice).body).value();
+    EXPECT_EQ(submit(twiceForm).status, 200);
+    now += 3600;
+
+    struct Case {
+        std::string what;
+        Reply page;
+        int status;
+        const char* text;
+    };
+    const std::string unknown = std::string(39, 'A') + "B";
+    for (const auto& [what, page, status, text] : {
+             Case{"an expired link", open(late), 410, texts.expired},
+             Case{"the form of an expired link", submit(lateForm), 410, texts.expired},
+             Case{"a used link", open(twice), 410, texts.used},
+             Case{"the form of a used link", submit(twiceForm), 410, texts.used},
+             Case{"an unknown link", open("/confirm/cz/" + unknown), 404, texts.unknown},
+             Case{"a forged form", submit({"post", companion->url() + "/confirm/cz", "secret=" + unknown}), 404,
+                  texts.unknown},
+             Case{"markup for a secret", open("/confirm/cz/%22%3E%3Cb%3Ehi%3C%2Fb%3E"), 404, texts.unknown},
+         }) {
+        EXPECT_EQ(page.status, status) << what;
+        EXPECT_THAT(page.body, HasSubstr(text)) << what;
+        EXPECT_THAT(page.body, Not(HasSubstr("<form"))) << what;
+        EXPECT_THAT(page.body, Not(HasSubstr("<b>"))) << what;
+    }
+    EXPECT_EQ(ann.post("/login/email", {{"address", "late@example.com"}}).status, 403);
 }
 
 TEST_F(AccountTest, AMailboxCannotBeFlooded) {
