@@ -62,14 +62,16 @@ std::string formField(std::string_view body, std::string_view name) {
     return {};
 }
 
+/// The one button of an open link's page, with the question that it answers.
 struct Form {
+    const char* question;
     std::string action;
     std::string secret;
     const char* button;
 };
 
 /// A page that reads well on a phone, with nothing on it from outside: no script, no picture, no font to fetch.
-Response page(const LoginTexts& texts, Status status, const char* heading, const char* message,
+Response page(const LoginTexts& texts, Status status, const char* message,
               const std::optional<Form>& form = std::nullopt) {
     std::string body = fmt::format(
         "<!doctype html>\n<html lang=\"{}\">\n<meta charset=\"utf-8\">\n"
@@ -81,11 +83,14 @@ Response page(const LoginTexts& texts, Status status, const char* heading, const
         "font-family:sans-serif;color:#2B2B33}}\n"
         "main{{box-sizing:border-box;width:min(90vw,28em);margin:1em;padding:1.5em;background:#fff;"
         "border:4px solid #2B2B33;border-radius:1.2em;text-align:center}}\n"
-        "h1{{margin:0 0 .6em;font-size:1.4em}} p{{margin:0;line-height:1.45}}\n"
+        "h1{{margin:0 0 .7em;font-size:1.5em}} p{{margin:.5em 0 0;line-height:1.45}} strong{{font-size:1.15em}}\n"
         "button{{margin-top:1.4em;padding:.7em 1.4em;font:inherit;font-weight:bold;color:#2B2B33;background:#9FE35A;"
         "border:4px solid #2B2B33;border-radius:2em;cursor:pointer}}\n"
-        "</style>\n<main>\n<h1>{}</h1>\n<p>{}</p>\n",
-        texts.language, escapeHtml(heading), escapeHtml(message));
+        "</style>\n<main>\n<h1>Quorvane</h1>\n",
+        texts.language);
+    if (form)
+        body += fmt::format("<p><strong>{}</strong></p>\n", escapeHtml(form->question));
+    body += fmt::format("<p>{}</p>\n", escapeHtml(message));
     if (form)
         body +=
             fmt::format("<form method=\"post\" action=\"{}\">\n<input type=\"hidden\" name=\"secret\" value=\"{}\">\n"
@@ -98,10 +103,10 @@ Response page(const LoginTexts& texts, Status status, const char* heading, const
 /// The page of a link that cannot be used.
 Response spentPage(const LoginTexts& texts, LinkState state) {
     if (state == LinkState::Expired)
-        return page(texts, Status::Gone, "Quorvane", texts.expired);
+        return page(texts, Status::Gone, texts.expired);
     if (state == LinkState::Used)
-        return page(texts, Status::Gone, "Quorvane", texts.used);
-    return page(texts, Status::NotFound, "Quorvane", texts.unknown);
+        return page(texts, Status::Gone, texts.used);
+    return page(texts, Status::NotFound, texts.unknown);
 }
 
 } // namespace
@@ -166,8 +171,9 @@ Response LoginApi::mailLink(const Session& session, const std::string& address) 
                     .subject = texts.subject,
                     .body = fmt::format("{}\n\n{}/confirm/{}/{}\n\n{}\n", texts.invitation, _publicUrl(),
                                         session.edition, secret, texts.warning)};
-    Response response = Response::json({{"error", "Open the link in the mail, then log in again"}, {"mailSent", true}},
-                                       Status::Forbidden);
+    Response response = Response::json(
+        {{"error", "Press the button on the page of the mailed link, then log in again"}, {"mailSent", true}},
+        Status::Forbidden);
     response.afterCommit = [this, mail, secret] {
         try {
             _mailer.send(mail);
@@ -209,8 +215,9 @@ Response LoginApi::showLink(const Request& request) {
     const Link link = lookUp(_storage, secret);
     if (link.state != LinkState::Open)
         return spentPage(texts, link.state);
-    return page(texts, Status::Ok, texts.question, texts.explanation,
-                Form{.action = fmt::format("{}/confirm/{}", _publicUrl(), edition.code),
+    return page(texts, Status::Ok, texts.explanation,
+                Form{.question = texts.question,
+                     .action = fmt::format("{}/confirm/{}", _publicUrl(), edition.code),
                      .secret = secret,
                      .button = texts.button});
 }
@@ -223,7 +230,7 @@ Response LoginApi::confirm(const Request& request) {
 
     _storage->run("INSERT OR IGNORE INTO ConfirmedAddress VALUES (?, ?)",
                   {(*link.row)["sessionHash"], (*link.row)["address"]});
-    return page(texts, Status::Ok, "Quorvane", texts.confirmed);
+    return page(texts, Status::Ok, texts.confirmed);
 }
 
 Response LoginApi::admit(const Session& session, const Row& player) {
