@@ -23,8 +23,10 @@ protected:
         int pressed = 0;
         const auto press = [&](const engine::http::Response& page) {
             const auto form = support::readForm(page.body);
-            if (!form)
-                return ++opened, void();
+            if (!form) {
+                ++opened;
+                return;
+            }
             browser.send({.method = "POST", .url = form->action, .body = form->body},
                          {*this, [&](const engine::http::Response& done) {
                               EXPECT_EQ(done.status, 200);

@@ -42,8 +42,10 @@ protected:
         const Reply page = open(link);
         EXPECT_EQ(page.status, 200);
         const auto form = support::readForm(page.body);
-        if (!form)
-            return ADD_FAILURE() << "no form on " << page.body, Reply{};
+        if (!form) {
+            ADD_FAILURE() << "no form on " << page.body;
+            return {};
+        }
         return submit(*form);
     }
 
@@ -134,6 +136,8 @@ TEST_F(AccountTest, ALinkThatCannotBeUsedSaysWhyAndConfirmsNothing) {
     const auto twiceForm = support::readForm(open(twice).body).value();
     EXPECT_EQ(submit(twiceForm).status, 200);
     now += 3600;
+    // Asking again clears out old links, but the server still knows them.
+    requestLink(ann, "late@example.com");
 
     struct Case {
         std::string what;
@@ -157,7 +161,7 @@ TEST_F(AccountTest, ALinkThatCannotBeUsedSaysWhyAndConfirmsNothing) {
         EXPECT_THAT(page.body, Not(HasSubstr("<form"))) << what;
         EXPECT_THAT(page.body, Not(HasSubstr("<b>"))) << what;
     }
-    EXPECT_EQ(ann.post("/login/email", {{"address", "late@example.com"}}).status, 403);
+    EXPECT_EQ(ann.post("/login/email", {{"address", "late@example.com"}}).json()["mailSent"], true);
 }
 
 TEST_F(AccountTest, AMailboxCannotBeFlooded) {
