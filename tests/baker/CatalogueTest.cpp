@@ -96,25 +96,53 @@ TEST_F(CatalogueTest, ASharedQuestionCountsInEachPackAndShipsWithTheStartingOne)
 }
 
 TEST_F(CatalogueTest, ReadsTheCataloguesTimeInUtcAndRefusesAnyOther) {
+    const std::string digest = "\nquestions: 0123456789abcdef\n";
     const std::pair<std::string, std::int64_t> times[] = {
-        {"# When\n\ntime: 2026-12-26\n", TIME - 15 * 3600},
-        {"time:2026-12-26   15:00 \r\n# later\n", TIME},
-        {"time: 1970-01-01 00:01", 60},
+        {"# When\n\ntime: 2026-12-26\n" + digest, TIME - 15 * 3600},
+        {"time:2026-12-26   15:00 \r\n# later\n" + digest, TIME},
+        {"questions:0123456789abcdef\ntime: 1970-01-01 00:01", 60},
     };
-    for (const auto& [source, time] : times)
-        EXPECT_EQ(readCatalogueTime(write("catalogue.txt", source)), time) << source;
+    for (const auto& [source, time] : times) {
+        const CatalogueStamp stamp = readCatalogueStamp(write("catalogue.txt", source));
+        EXPECT_EQ(stamp.time, time) << source;
+        EXPECT_EQ(stamp.questions, "0123456789abcdef") << source;
+    }
 
     const std::pair<std::string, std::string> faults[] = {
-        {"# None\n", "catalogue.txt: missing \"time:\""},
-        {"time: 2026-12-26\ntime: 2026-12-27", "catalogue.txt:2: the time is given twice"},
-        {"time: 26.12.2026", "catalogue.txt:1: expected \"time: YYYY-MM-DD\""},
-        {"time: 2026-02-29", "catalogue.txt:1: no such time"},
-        {"time: 2026-12-26 24:00", "catalogue.txt:1: no such time"},
-        {"time: 1970-01-01", "catalogue.txt:1: the time lies outside 1970 to 2038"},
-        {"time: 2038-01-20", "catalogue.txt:1: the time lies outside 1970 to 2038"},
+        {"# None\n" + digest, "catalogue.txt: missing \"time:\""},
+        {"time: 2026-12-26\ntime: 2026-12-27" + digest, "catalogue.txt:2: the time is given twice"},
+        {"time: 26.12.2026" + digest, "catalogue.txt:1: expected \"time: YYYY-MM-DD\""},
+        {"time: 2026-02-29" + digest, "catalogue.txt:1: no such time"},
+        {"time: 2026-12-26 24:00" + digest, "catalogue.txt:1: no such time"},
+        {"time: 1970-01-01" + digest, "catalogue.txt:1: the time lies outside 1970 to 2038"},
+        {"time: 2038-01-20" + digest, "catalogue.txt:1: the time lies outside 1970 to 2038"},
+        {"time: 2026-12-26\n", "catalogue.txt: missing \"questions:\""},
+        {"time: 2026-12-26\nquestions: 0123", "catalogue.txt:2: expected \"questions: \" and sixteen"},
+        {"time: 2026-12-26" + digest + digest, "catalogue.txt:4: the questions' digest is given twice"},
     };
     for (const auto& [source, message] : faults)
-        EXPECT_THAT([&] { readCatalogueTime(write("catalogue.txt", source)); }, failsWith(message)) << source;
+        EXPECT_THAT([&] { readCatalogueStamp(write("catalogue.txt", source)); }, failsWith(message)) << source;
+}
+
+TEST_F(CatalogueTest, RefusesPacksThatChangedSinceTheCataloguesTime) {
+    const Path stampFile = write("catalogue.txt", "time: 2026-12-26\n");
+    const std::vector<Path> packs{write("a.txt", packSource(7)), write("b.txt", packSource(8))};
+    const CatalogueStamp stamp{TIME, digestOfPacks(packs)};
+    EXPECT_NO_THROW(checkStamp(stamp, stampFile, packs));
+    EXPECT_NO_THROW(checkStamp(stamp, stampFile, {packs[1], packs[0]}));
+
+    // A changed word, a renamed file and a new file each call for a new time.
+    write("b.txt", packSource(8) + "1 | New? | a | b | c | d\n");
+    const std::string changed = digestOfPacks(packs);
+    EXPECT_NE(changed, stamp.questions);
+    EXPECT_THAT([&] { checkStamp(stamp, stampFile, packs); },
+                failsWith(fmt::format("catalogue.txt: the questions changed since its time: move \"time:\" forward to "
+                                      "now and write \"questions: {}\"",
+                                      changed)));
+    write("b.txt", packSource(8));
+    const Path renamed = write("c.txt", packSource(8));
+    EXPECT_NE(digestOfPacks({packs[0], renamed}), stamp.questions);
+    EXPECT_NE(digestOfPacks({packs[0], packs[1], renamed}), stamp.questions);
 }
 
 } // namespace

@@ -8,11 +8,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <optional>
 #include <regex>
 #include <sstream>
+#include <string_view>
 
 namespace baker {
 namespace {
@@ -55,9 +57,11 @@ std::int64_t parseTime(const Path& file, int line, const std::string& text) {
 
 } // namespace
 
-std::int64_t readCatalogueTime(const Path& file) {
+CatalogueStamp readCatalogueStamp(const Path& file) {
     std::istringstream lines(readSource(file));
     std::optional<std::int64_t> time;
+    std::optional<std::string> questions;
+    static const std::regex DIGEST(R"(questions:\s*([0-9a-f]{16}))");
     int number = 0;
     for (std::string line; std::getline(lines, line);) {
         ++number;
@@ -65,13 +69,52 @@ std::int64_t readCatalogueTime(const Path& file) {
         line.erase(0, line.find_first_not_of(" \t"));
         if (line.empty() || line.starts_with('#'))
             continue;
+        if (line.starts_with("questions:")) {
+            std::smatch parts;
+            if (!std::regex_match(line, parts, DIGEST))
+                throw BakeError(file, number, "expected \"questions: \" and sixteen hexadecimal digits");
+            if (questions)
+                throw BakeError(file, number, "the questions' digest is given twice");
+            questions = parts[1];
+            continue;
+        }
         if (time)
             throw BakeError(file, number, "the time is given twice");
         time = parseTime(file, number, line);
     }
     if (!time)
         throw BakeError(file, "missing \"time:\"");
-    return *time;
+    if (!questions)
+        throw BakeError(file, "missing \"questions:\"");
+    return {*time, *questions};
+}
+
+std::string digestOfPacks(const std::vector<Path>& packFiles) {
+    // FNV-1a: stable on every platform, unlike std::hash.
+    std::uint64_t digest = 14'695'981'039'346'656'037ULL;
+    const auto add = [&](std::string_view bytes) {
+        for (const char byte : bytes) {
+            digest ^= static_cast<unsigned char>(byte);
+            digest *= 1'099'511'628'211ULL;
+        }
+    };
+    std::vector<Path> files = packFiles;
+    std::ranges::sort(files, {}, [](const Path& file) { return file.filename().string(); });
+    for (const Path& file : files) {
+        add(file.filename().string());
+        add(std::string_view("\0", 1));
+        add(readSource(file));
+        add(std::string_view("\0", 1));
+    }
+    return fmt::format("{:016x}", digest);
+}
+
+void checkStamp(const CatalogueStamp& stamp, const Path& stampFile, const std::vector<Path>& packFiles) {
+    const std::string digest = digestOfPacks(packFiles);
+    if (digest != stamp.questions)
+        throw BakeError(stampFile, fmt::format("the questions changed since its time: move \"time:\" forward to now "
+                                               "and write \"questions: {}\"",
+                                               digest));
 }
 
 Catalogue::Catalogue(const std::vector<Path>& packFiles, std::int64_t time) : _time(time) {

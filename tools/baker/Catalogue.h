@@ -4,9 +4,20 @@
 
 namespace baker {
 
-/// The time of an edition's questions, from a file of comments and one line "time: 2026-12-26" or
-/// "time: 2026-12-26 15:00", in UTC. Unix seconds.
-std::int64_t readCatalogueTime(const Path& file);
+/// An edition's catalogue.txt: when its questions last changed, as "time: 2026-12-26" or "time: 2026-12-26 15:00" in
+/// UTC, and "questions: " with the digest of its pack files as they stood then. Comments start with "#".
+struct CatalogueStamp {
+    std::int64_t time; ///< Unix seconds.
+    std::string questions;
+};
+CatalogueStamp readCatalogueStamp(const Path& file);
+
+/// Sixteen hexadecimal digits that change with any byte or name of the pack files. Not a secret, only a reminder.
+std::string digestOfPacks(const std::vector<Path>& packFiles);
+
+/// Refuses pack files that changed since the stamp was written: a device baked with the old time would otherwise
+/// never be sent the change, so whoever edits a question also moves the time forward.
+void checkStamp(const CatalogueStamp& stamp, const Path& stampFile, const std::vector<Path>& packFiles);
 
 /// All question packs of one edition, checked against each other: no pack id, question id or question occurs twice.
 class Catalogue {

@@ -185,7 +185,9 @@ private:
             databases.insert(databases.begin(), _project.output / "database.db");
 
         _jobs.push_back({joined({schema, keyFile, font, timeFile}, packFiles), joined(databases, {json}), [=] {
-                             const Catalogue catalogue(packFiles, readCatalogueTime(timeFile));
+                             const CatalogueStamp stamp = readCatalogueStamp(timeFile);
+                             checkStamp(stamp, timeFile, packFiles);
+                             const Catalogue catalogue(packFiles, stamp.time);
                              if (isShipped && catalogue.questionsOf(edition.startingPackId).empty())
                                  throw BakeError(folder, "the edition's starting pack is missing");
                              for (const Path& file : packFiles)
