@@ -107,6 +107,43 @@ TEST(MiniGames, TheMazesCoinIsCreditedOnce) {
     }
 }
 
+TEST(MiniGames, TilesStandOnTheCardsMiddleLineAndTheCoinLiesAcrossIt) {
+    Player player;
+    const Query coin = withTexture("coin_huge.png");
+    while (!player.sees(coin)) {
+        if (!player.sees(ofClass("MatchCard")))
+            callHelp(player, {&MATCH_SAME});
+        else
+            player.tapAt(upperTile(player.look(), true));
+        player.wait(1.5);
+    }
+    const View view = player.look();
+    for (const Node& card : view.all(withTexture("matchsame_skin9.png"))) {
+        SCOPED_TRACE(card.box.y);
+        // Each slot is a third of the card, and its item ends at the slot's end or a picture's width before it.
+        const auto isAtASlotsEnd = [&card](double x) {
+            const double thirds = 3 * (x - card.box.x) / card.box.width;
+            return std::abs(thirds - std::round(thirds)) < 0.01;
+        };
+        std::vector<Node> tiles;
+        std::vector<Node> coins;
+        for (const Node& item : view.all(ofClass("Image").inside(ofClass("MatchCard"))))
+            if (card.box.contains(item.box.center()))
+                (item.texture == "coin_huge.png" ? coins : tiles).push_back(item);
+        ASSERT_EQ(tiles.size() + coins.size(), 3u);
+        for (const Node& tile : tiles) {
+            EXPECT_NEAR(tile.box.bottom(), card.box.center().y, 0.5) << tile.texture;
+            EXPECT_TRUE(isAtASlotsEnd(tile.box.center().x + tile.box.width)) << tile.box.x;
+        }
+        // The coin's middle is where a tile's would be.
+        for (const Node& coinNode : coins) {
+            EXPECT_NEAR(coinNode.box.center().y, card.box.center().y, 0.5);
+            EXPECT_TRUE(isAtASlotsEnd(coinNode.box.center().x + tiles.front().box.width)) << coinNode.box.x;
+        }
+    }
+    player.shot("match-same-coin");
+}
+
 TEST(MiniGames, EscapeDuringACoinsFlightKeepsTheCoin) {
     Player player;
     const Query coin = withTexture("coin_huge.png");

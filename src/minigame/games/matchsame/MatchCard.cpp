@@ -35,7 +35,7 @@ public:
         _picture.setPosition(pivot());
     }
 
-    double pictureWidth() const { return _picture.width(); }
+    engine::Point pictureSize() const { return {_picture.width(), _picture.height()}; }
 
 private:
     void refresh() override { _picture.setScale(Assets::scaleFromSet * (isPressed() ? PRESSED_SCALE : 1)); }
@@ -52,7 +52,9 @@ MatchCard::MatchCard(double width, double height, Assets& assets) : _size{width,
 
 void MatchCard::addItem(Tile tile) {
     auto& button = add<TileButton>(tile, _assets);
-    button.setPosition(nextSlotCenter(button.pictureWidth()));
+    // The button stands by its middle, which is the picture's: half the picture's height above the card's middle.
+    const engine::Point picture = button.pictureSize();
+    button.setPosition(nextSlotEnd() - picture.x, (_size.y - picture.y) / 2);
     button.on(TRIGGERED, *this, [this, slot = static_cast<int>(_slots.size())] {
         if (active)
             dispatch(EVENT_TILE_SELECTED, slot);
@@ -64,7 +66,9 @@ engine::Image& MatchCard::addCoin(Tile sizeOf) {
     const double side = tileTexture(sizeOf, _assets).width();
     auto& coin = add<engine::Image>(_assets.getTextureFromAtlas(Key::coin_huge));
     coin.scaleToWidth(side);
-    coin.setPosition(nextSlotCenter(side * Assets::scaleFromSet) - coin.bounds().center());
+    // Its middle is where a tile's would be, on the card's middle line. Put by its top-left corner a picture's width
+    // before the slot's end, a coin in the last slot would lie over the card's right edge.
+    coin.setPosition(nextSlotEnd() - side * Assets::scaleFromSet - coin.width() / 2, (_size.y - coin.height()) / 2);
     _slots.push_back(nullptr);
     return coin;
 }
@@ -77,8 +81,8 @@ void MatchCard::showIncorrect(int slot) {
     highlight(slot, Key::skin9_red_round);
 }
 
-engine::Point MatchCard::nextSlotCenter(double itemWidth) const {
-    return {static_cast<double>(_slots.size() + 1) * _size.x / Deal::SLOTS - itemWidth, _size.y / 2};
+double MatchCard::nextSlotEnd() const {
+    return static_cast<double>(_slots.size() + 1) * _size.x / Deal::SLOTS;
 }
 
 void MatchCard::highlight(int slot, const char* skinName) {

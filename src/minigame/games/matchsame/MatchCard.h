@@ -33,7 +33,8 @@ public:
     bool active = true;
 
 private:
-    engine::Point nextSlotCenter(double itemWidth) const;
+    /// The right end of the next slot's third of the card, from which its item is placed a picture's width back.
+    double nextSlotEnd() const;
     void highlight(int slot, const char* skinName);
 
     engine::Point _size;
