@@ -21,15 +21,19 @@ void tapAndPause(Player& player, Point position) {
     player.wait(SECONDS_BETWEEN_TAPS - 2 * FRAME);
 }
 
-/// Depth first along the paths, each a box between two nodes. Collects the way back from `goal` to `here`.
+/// Depth first along the paths, each a box between two nodes whose points are the top-left corners of its end squares.
+/// Collects the way back from `goal` to `here`.
 bool findWay(std::vector<Rect>& paths, Point here, Point goal, std::vector<Point>& way) {
     const auto isNear = [](Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y) < 2; };
     bool found = isNear(here, goal);
     for (auto path = paths.begin(); !found && path != paths.end(); ++path) {
-        if (!path->contains(here))
+        // The brain's middle may lie a fraction of a pixel off its node's point.
+        if (!path->inflated(1).contains(here))
             continue;
-        const Point middle = std::exchange(*path, {}).center();
-        found = findWay(paths, middle + (middle - here), goal, way);
+        const Rect box = std::exchange(*path, {});
+        const double thickness = std::min(box.width, box.height);
+        found = findWay(paths, {box.x + box.right() - thickness - here.x, box.y + box.bottom() - thickness - here.y},
+                        goal, way);
     }
     if (found)
         way.push_back(here);
@@ -95,7 +99,7 @@ void walkMazeTo(Player& player, Point goal) {
 void playMaze(Player& player) {
     const Node finish = player.waitFor(withTexture("skin9_red_round.png").inside(ofClass("MazeGame")));
     player.wait(1);
-    walkMazeTo(player, finish.box.center());
+    walkMazeTo(player, {finish.box.x, finish.box.y});
     player.waitFor(END_DIALOG);
 }
 

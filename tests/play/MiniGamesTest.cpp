@@ -88,7 +88,7 @@ TEST(MiniGames, EscapeWorksWhileTheMazeIsDrawn) {
     skip(player, MAZE);
 }
 
-TEST(MiniGames, TheMazesCoinIsCreditedOnce) {
+TEST(MiniGames, TheMazesBrainStandsOnNodePointsAndItsCoinIsCreditedOnce) {
     Player player;
     const Query coin = withTexture("coin.png").inside(ofClass("MazeGame"));
     // The way to a coin may lead over the finish, which ends the game first.
@@ -97,8 +97,18 @@ TEST(MiniGames, TheMazesCoinIsCreditedOnce) {
         const Point start = player.waitFor(BRAIN).box.center();
         if (!player.sees(coin))
             continue;
+        // The first node's point is the top-left corner of the paths.
+        const View view = player.look();
+        Point corner = start;
+        for (const char* texture : {"maze_wall_hor.png", "maze_wall_ver.png"})
+            for (const Node& path : view.all(withTexture(texture)))
+                corner = {std::min(corner.x, path.box.x), std::min(corner.y, path.box.y)};
+        EXPECT_NEAR(start.x, corner.x, 1);
+        EXPECT_NEAR(start.y, corner.y, 1);
+
         const int before = coins(player);
-        const Point place = player.find(coin).box.center();
+        const engine::Rect box = view.find(coin).box;
+        const Point place{box.x, box.y};
         for (const Point goal : {place, start, place})
             walkMazeTo(player, goal);
         isTaken = !player.sees(coin);

@@ -21,11 +21,9 @@ constexpr double END_SLICE = 21;
 constexpr double MIDDLE_SLICE = 7;
 constexpr double OUTLINE_WIDTH = 5;
 
-/// Stretches a sliced picture over a box, with its corners at the given scale.
-engine::SlicedImage& cover(engine::Container& parent, engine::SlicedTexture skin, const engine::Rect& box,
-                           double scale) {
-    auto& image = parent.add<engine::SlicedImage>(std::move(skin), box.width / scale, box.height / scale);
-    image.setScale(scale);
+/// Stretches a sliced picture over a box, with its corners at their natural size.
+engine::SlicedImage& cover(engine::Container& parent, engine::SlicedTexture skin, const engine::Rect& box) {
+    auto& image = parent.add<engine::SlicedImage>(std::move(skin), box.width, box.height);
     image.setPosition(box.x, box.y);
     return image;
 }
@@ -35,11 +33,10 @@ engine::SlicedImage& cover(engine::Container& parent, engine::SlicedTexture skin
 MazeBoard::MazeBoard(const Maze& maze, double areaWidth, double areaHeight, Assets& assets)
     : _maze(maze), _assets(assets), _cell{areaWidth * (1 - 2 * MAZE_PAD_LEFT) / (Maze::COL - 1),
                                           areaHeight * MAZE_HEIGHT_SHARE * (1 - 2 * MAZE_PAD_TOP) / (Maze::ROW - 1)},
-      _pathScale(std::min(1.0, Assets::scaleFromSet)), _outlines(add<engine::Container>()) {
+      _outlines(add<engine::Container>()) {
     const engine::Texture path = assets.getTextureFromAtlas(Key::maze_wall_hor);
-    const double width = path.width() * _pathScale;
-    _startBox = {std::trunc(MAZE_PAD_LEFT * areaWidth - width / 2), std::trunc(MAZE_PAD_TOP * areaHeight), width,
-                 path.height() * _pathScale};
+    _startBox = {std::trunc(MAZE_PAD_LEFT * areaWidth - path.width() / 2), std::trunc(MAZE_PAD_TOP * areaHeight),
+                 path.width(), path.height()};
     _drawing = onEnterFrame([this](double seconds) {
         for (int due = _steps.advance(seconds); due > 0 && _drawing.isActive(); --due)
             drawStep();
@@ -48,6 +45,11 @@ MazeBoard::MazeBoard(const Maze& maze, double areaWidth, double areaHeight, Asse
 
 engine::Rect MazeBoard::nodeBox(Cell node) const {
     return {_startBox.x + node.column * _cell.x, _startBox.y + node.row * _cell.y, _startBox.width, _startBox.height};
+}
+
+engine::Point MazeBoard::nodePoint(Cell node) const {
+    const engine::Rect box = nodeBox(node);
+    return {box.x, box.y};
 }
 
 void MazeBoard::drawStep() {
@@ -68,12 +70,11 @@ void MazeBoard::drawPath(Cell from, Cell to) {
         from.row == to.row
             ? _assets.getScale3Texture(Key::maze_wall_hor, END_SLICE, MIDDLE_SLICE, engine::Direction::Horizontal)
             : _assets.getScale3Texture(Key::maze_wall_ver, END_SLICE, MIDDLE_SLICE, engine::Direction::Vertical);
-    cover(*this, skin, box, _pathScale);
+    cover(*this, skin, box);
 
     const engine::Texture disc = _assets.getTextureFromAtlas(Key::white_circle);
     const engine::Rect discMiddle{disc.width() / 2 - 1, disc.height() / 2 - 1, 2, 2};
-    cover(_outlines, {disc, discMiddle}, box.inflated(OUTLINE_WIDTH * Assets::gfxScale), _pathScale)
-        .setColor(palette::OUTLINE);
+    cover(_outlines, {disc, discMiddle}, box.inflated(OUTLINE_WIDTH * Assets::gfxScale)).setColor(palette::OUTLINE);
 }
 
 } // namespace quorvane

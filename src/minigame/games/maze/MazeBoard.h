@@ -14,8 +14,9 @@ class MazeBoard final : public engine::Container {
 public:
     MazeBoard(const Maze& maze, double areaWidth, double areaHeight, Assets& assets);
 
-    /// The square of path at a node.
+    /// The square of path at a node. Its top-left corner is the node's point.
     engine::Rect nodeBox(Cell node) const;
+    engine::Point nodePoint(Cell node) const;
     double cellWidth() const { return _cell.x; }
 
 private:
@@ -25,8 +26,6 @@ private:
     const Maze& _maze;
     Assets& _assets;
     engine::Point _cell;
-    /// What the path pictures are scaled by.
-    double _pathScale;
     engine::Rect _startBox;
     /// Paths overlap at the nodes, so all of their outlines lie under all of them.
     engine::Container& _outlines;

@@ -1,5 +1,6 @@
 #include "minigame/games/maze/MazeGame.h"
 
+#include "core/Assets.h"
 #include "core/Key.h"
 #include "engine/display/Image.h"
 #include "engine/motion/Tween.h"
@@ -27,15 +28,21 @@ void MazeGame::init(double width, double height, IGame& root) {
 }
 
 void MazeGame::prepare() {
-    add<FinishFlag>(addOnNode(Key::skin9_red_round, Maze::FINISH).bounds());
+    engine::Image& finish = add<engine::Image>(assets->getTextureFromAtlas(Key::skin9_red_round));
+    placeOnNode(finish, Maze::FINISH);
+    add<FinishFlag>(finish.bounds());
+    // The brain's middle walks from node point to node point: the top-left corners of the squares where paths meet.
     _brain = &addImage(Key::maze_rider, BRAIN_WIDTH_CELLS * _board->cellWidth());
     _brain->centerPivot();
-    _brain->setPosition(_board->nodeBox(_node).center());
+    _brain->setPosition(_board->nodePoint(_node));
     _clockText = &add<CornerText>(setW, setH, engine::HAlign::Right, formatTenths(time));
     _arrows = &add<ArrowPad>(setW, setH, *assets);
     _coinNode = Maze::drawCoinNode(engine::runtime().random());
-    if (_coinNode)
-        _coin = addOnNode(Key::coin, *_coinNode);
+    if (_coinNode) {
+        engine::Image& coin = addImage(Key::coin, finish.width());
+        placeOnNode(coin, *_coinNode);
+        _coin = coin;
+    }
     start();
 }
 
@@ -47,16 +54,13 @@ void MazeGame::start() {
     });
 }
 
-engine::Image& MazeGame::addOnNode(const char* textureName, Cell node) {
-    const engine::Rect box = _board->nodeBox(node);
-    engine::Image& image = addImage(textureName, box.width);
-    image.setPosition(box.x, box.y);
-    return image;
+void MazeGame::placeOnNode(engine::DisplayObject& item, Cell node) const {
+    item.setPosition(_board->nodePoint(node));
 }
 
 void MazeGame::move(Heading heading) {
     _node = _node.toward(heading);
-    const engine::Point target = _board->nodeBox(_node).center();
+    const engine::Point target = _board->nodePoint(_node);
     engine::tween(*_brain, GLIDE_SECONDS).position(target.x, target.y).easing(engine::ease::quadOut);
     if (_node == _coinNode) {
         _coinNode.reset();

@@ -20,7 +20,8 @@ public:
 private:
     void prepare();
     void start() override;
-    engine::Image& addOnNode(const char* textureName, Cell node);
+    /// By its top-left corner.
+    void placeOnNode(engine::DisplayObject& item, Cell node) const;
     void move(Heading heading);
 
     const Maze _maze;
