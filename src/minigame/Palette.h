@@ -11,7 +11,6 @@ namespace quorvane::palette {
 inline constexpr std::array<engine::Color, 5> TILES{0xFFFFFF, 0xFF0000, 0x00FFEE, 0xFFE400, 0x11ED00};
 
 inline constexpr engine::Color OUTLINE = 0x2B2B33;
-inline constexpr engine::Color BRAIN = 0xF7A8B8;
 inline constexpr engine::Color CLOUD = 0xD3F3ED;
 inline constexpr engine::Color GRASS = 0x9FE35A;
 inline constexpr engine::Color GRASS_SHADE = 0x7CC43C;

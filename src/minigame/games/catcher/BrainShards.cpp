@@ -3,7 +3,6 @@
 #include "core/Assets.h"
 #include "core/Key.h"
 #include "engine/runtime/Runtime.h"
-#include "minigame/Palette.h"
 
 #include <cmath>
 #include <numbers>
@@ -27,7 +26,8 @@ void BrainShards::explode(engine::Point center) {
 
 void BrainShards::initParticle(engine::Particle& particle) {
     engine::Random& random = engine::runtime().random();
-    particle = {.color = palette::BRAIN};
+    // Pooled records are used again: this puts back the colour, rotation and age of a new one.
+    particle = {};
     particle.x = emitterX + random.between(-SCATTER.x, SCATTER.x) * Assets::gfxScale;
     particle.y = emitterY + random.between(-SCATTER.y, SCATTER.y) * Assets::gfxScale;
     particle.scale = particle.topScale = random.between(0.6, 1);
