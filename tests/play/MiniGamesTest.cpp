@@ -190,6 +190,26 @@ TEST(MiniGames, ACatcherArrowStaysHeldWhenTheFingerSlidesOff) {
     expectRoundGoesOn(player, CATCHER, 1);
 }
 
+TEST(MiniGames, EachCrossRoadCoinIsAPictureOfItsOwnOnTopOfWhatCameBefore) {
+    Player player;
+    const Query coin = withTexture("coin.png").inside(ofClass("CrossRoadGame"));
+    do
+        callHelp(player, {&CROSS_ROAD});
+    while (!player.sees(coin));
+    const auto isAboveTheBrain = [&coin](const View& view) { return view.find(coin).index > view.find(BRAIN).index; };
+    EXPECT_FALSE(isAboveTheBrain(player.look())) << "The first cars' coin comes before the brain";
+
+    // The brain waits at the start, where no car reaches it, until that coin has gone by and another is offered.
+    player.waitUntil(
+        "a coin offered in play",
+        [&](const View& view) {
+            EXPECT_LE(view.count(coin), 1);
+            return view.has(coin) && isAboveTheBrain(view);
+        },
+        60);
+    skip(player, CROSS_ROAD);
+}
+
 TEST(MiniGames, AHeldArrowRepeatsUntilACarSendsTheBrainBack) {
     Player player;
     callHelp(player, {&CROSS_ROAD});

@@ -27,12 +27,14 @@ constexpr double RECOVERY_SECONDS = 0.4;
 void CrossRoadGame::init(double width, double height, IGame& root) {
     BaseMiniGame::init(width, height, root);
     _field.emplace(setW, setH);
-    _coin = addImage(Key::coin, COIN_WIDTH * Assets::gfxScale);
-    _coin->setVisible(false);
     const engine::Texture car = assets->getTextureFromAtlas(Key::matchsame_tile3);
-    _traffic.emplace(*_field, car.height() / car.width(), engine::Point{_coin->width(), _coin->height()},
-                     engine::runtime().random());
-    _road = &addChildAt(std::make_unique<RoadView>(*_field, *_traffic, car), 0);
+    const engine::Texture coin = assets->getTextureFromAtlas(Key::coin);
+    const double coinWidth = COIN_WIDTH * Assets::gfxScale;
+    _traffic.emplace(*_field, car.height() / car.width(),
+                     engine::Point{coinWidth, coinWidth * coin.height() / coin.width()}, engine::runtime().random());
+    _road = &add<RoadView>(*_field, *_traffic, car);
+    // A coin that the first cars leave room for lies beneath everything that follows, the brain too.
+    showOfferedCoin();
 
     // On a stage narrower than its pictures were made for, a marker of natural size would reach into the last lane.
     _finishMarker = &add<engine::Image>(assets->getTextureFromAtlas(Key::skin9_red_round));
@@ -88,6 +90,7 @@ void CrossRoadGame::move(Heading heading) {
 void CrossRoadGame::step(double seconds) {
     _clockText->setText(formatWholeSeconds(time));
     _traffic->recycle(time);
+    showOfferedCoin();
     if (_brain->bounds().intersects(_finishMarker->bounds())) {
         stopPlay();
         showEndDialog();
@@ -102,15 +105,24 @@ void CrossRoadGame::step(double seconds) {
     repeatHeldArrow();
 }
 
+void CrossRoadGame::showOfferedCoin() {
+    if (_traffic->coinsOffered() == _coinsShown)
+        return;
+    ++_coinsShown;
+    // Each offer is a picture of its own, on top of everything there is when it comes.
+    _coin = addImage(Key::coin, COIN_WIDTH * Assets::gfxScale);
+    _coin->setPosition(_traffic->coin()->x, _traffic->coin()->y);
+}
+
 void CrossRoadGame::carryCoin(double seconds) {
     if (_traffic->carryCoin(seconds, _brain->bounds())) {
         dispatch(FOUND_COIN, std::exchange(_coin, {}).get());
         return;
     }
-    const std::optional<engine::Rect>& box = _traffic->coin();
-    _coin->setVisible(box.has_value());
-    if (box)
+    if (const std::optional<engine::Rect>& box = _traffic->coin())
         _coin->setPosition(box->x, box->y);
+    else
+        std::exchange(_coin, {})->dispose();
 }
 
 void CrossRoadGame::knockBack() {

@@ -22,6 +22,7 @@ private:
     void onTouch(const engine::TouchEvent& event);
     void move(Heading heading);
     void step(double seconds);
+    void showOfferedCoin();
     void carryCoin(double seconds);
     void knockBack();
     void repeatHeldArrow();
@@ -39,8 +40,9 @@ private:
     RoadView* _road = nullptr;
     engine::Image* _finishMarker = nullptr;
     engine::Image* _brain = nullptr;
-    /// Shows whichever coin is on offer, until one is taken.
+    /// The picture of the coin on offer, until it is taken or gone.
     engine::Ref<engine::DisplayObject> _coin;
+    int _coinsShown = 0;
     ArrowPad* _arrows = nullptr;
     CornerText* _clockText = nullptr;
     BrainShards* _shards = nullptr;

@@ -10,6 +10,7 @@ constexpr double CAR_WIDTH_CELLS = 0.75;
 constexpr engine::Point HIT_INSET{0.11, 0.15};
 /// In this time the gap roll rises by as much as its whole random range.
 constexpr double THINNING_SECONDS = 30;
+constexpr int MOST_COINS = 3;
 constexpr double COIN_ROLL_ABOVE = 0.8;
 constexpr double COIN_DROP_CAR_HEIGHTS = 0.2;
 constexpr double COIN_GONE_X = -100;
@@ -53,7 +54,7 @@ bool Traffic::carryCoin(double seconds, const engine::Rect& brain) {
     _coin->x -= _field.cellWidth * seconds;
     const bool taken = _coin->intersects(brain);
     if (taken)
-        _coinOffersLeft = 0;
+        _isCoinTaken = true;
     if (taken || _coin->x < COIN_GONE_X)
         _coin.reset();
     return taken;
@@ -75,8 +76,8 @@ void Traffic::enqueueCar(Lane& lane, double time) {
     const double roll = _random.next() + time / THINNING_SECONDS;
     const double gap = std::trunc(_field.cellWidth * gapCells(roll));
     const double lastX = lane.cars[lane.lastEnqueued];
-    if (!_coin && _coinOffersLeft > 0 && lane.direction < 0 && roll > COIN_ROLL_ABOVE) {
-        --_coinOffersLeft;
+    if (!_coin && !_isCoinTaken && _coinsOffered < MOST_COINS && lane.direction < 0 && roll > COIN_ROLL_ABOVE) {
+        ++_coinsOffered;
         _coin = {lastX + gap / 2, _field.rowTop(lane.row) + COIN_DROP_CAR_HEIGHTS * _carSize.y, _coinSize.x,
                  _coinSize.y};
     }

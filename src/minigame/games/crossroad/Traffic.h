@@ -30,6 +30,8 @@ public:
     engine::Point carSize() const { return _carSize; }
     /// The coin on offer, which may still be beyond the right edge.
     const std::optional<engine::Rect>& coin() const { return _coin; }
+    /// Counts every coin put on offer so far, taken, gone or still riding.
+    int coinsOffered() const { return _coinsOffered; }
 
     /// `time` is the game's clock in seconds.
     void recycle(double time);
@@ -48,7 +50,8 @@ private:
     engine::Random& _random;
     std::array<Lane, NUM_LANES> _lanes{{{0, -1}, {1, 1}, {3, -1}, {4, 1}}};
     std::optional<engine::Rect> _coin;
-    int _coinOffersLeft = 3;
+    int _coinsOffered = 0;
+    bool _isCoinTaken = false;
 };
 
 } // namespace quorvane
