@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/http/Request.h"
 #include "engine/runtime/Callback.h"
 #include "kits/backend/Record.h"
 
@@ -72,6 +73,10 @@ public:
     virtual void loginWithKey(const std::string& key, Done done, Failed failed) = 0;
     /// Fails with `mailSent` until the address has been confirmed for this installation.
     virtual void loginWithEmail(const std::string& address, Done done, Failed failed) = 0;
+
+    /// The headers by which another service of the same server knows, as the backend does, that this installation acts
+    /// as the player. Nothing is sent; a player that the server does not know yet is refused there.
+    virtual engine::http::Fields credentials(const std::string& playerId) = 0;
 
     /// Of another player only the id, the name and the avatar are loaded.
     template <class T>

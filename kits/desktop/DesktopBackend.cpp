@@ -74,6 +74,11 @@ void DesktopBackend::loginWithEmail(const std::string& address, Done done, Faile
     login({"POST", "/login/email", {{"address", address}}}, std::move(done), std::move(failed));
 }
 
+engine::http::Fields DesktopBackend::credentials(const std::string& playerId) {
+    // The same pair that the channel sends with every backend request.
+    return {{"Authorization", "Bearer " + installationToken(Service::Backend)}, {"X-Player-Id", playerId}};
+}
+
 void DesktopBackend::loadInto(std::shared_ptr<Record> record, const std::string& id, Done done, Failed failed) {
     const auto fill = [record, done](const json& stored) {
         record->setFromJson(stored);

@@ -21,6 +21,8 @@ public:
     void loginWithKey(const std::string& key, Done done, Failed failed) override;
     void loginWithEmail(const std::string& address, Done done, Failed failed) override;
 
+    engine::http::Fields credentials(const std::string& playerId) override;
+
 private:
     using Message = BackendChannel::Message;
 

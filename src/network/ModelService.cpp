@@ -97,13 +97,14 @@ void ModelService::postUsageLog(const IQuorvaneDatabase::UsageLog& rows, Done su
 }
 
 void ModelService::getAllUserSubmitted(const std::string& playerId, Success<SubmittedList> success, Failure failure) {
-    get("/submittedQuestions/" + percentEncode(playerId), {}, make_shared<SubmittedArrayResponder>(success, failure));
+    get("/submittedQuestions/" + percentEncode(playerId), {}, make_shared<SubmittedArrayResponder>(success, failure),
+        DEFAULT_TIMEOUT_SECONDS, playerId);
 }
 
 void ModelService::getRandomSubmitted(const std::string& playerId, Success<QuestionSubmittedVO> success,
                                       Failure failure) {
     get("/submittedQuestions/toeval/" + percentEncode(playerId), {}, make_shared<SubmittedResponder>(success, failure),
-        SUBMISSION_TIMEOUT_SECONDS);
+        SUBMISSION_TIMEOUT_SECONDS, playerId);
 }
 
 void ModelService::getSubmittedState(Success<bool> success, Failure failure) {
@@ -122,11 +123,12 @@ void ModelService::getDuplicates(const QuestionSubmittedVO& question, Success<st
 }
 
 void ModelService::postSubmittedQuestion(const QuestionSubmittedVO& question, Success<int> success, Failure failure) {
-    post("/submittedQuestions", Serializer::serialize(question), picking(serverId, success, failure));
+    post("/submittedQuestions", Serializer::serialize(question), picking(serverId, success, failure),
+         question.playerId.value_or(currentPlayer()));
 }
 
 void ModelService::postCloseSubmitted(int serverId, Done success, Failure failure) {
-    post("/submittedQuestions/close/" + to_string(serverId), "", ignoringReply(success, failure));
+    post("/submittedQuestions/close/" + to_string(serverId), "", ignoringReply(success, failure), currentPlayer());
 }
 
 void ModelService::postQuestionEval(int serverId, std::string_view type, const std::string& playerId,
@@ -134,26 +136,29 @@ void ModelService::postQuestionEval(int serverId, std::string_view type, const s
     json vote = {{"type", type}, {"playerId", playerId}};
     if (altText)
         vote["altText"] = *altText;
-    post("/submittedQuestions/eval/" + to_string(serverId), body(vote), ignoringReply(success, failure));
+    post("/submittedQuestions/eval/" + to_string(serverId), body(vote), ignoringReply(success, failure), playerId);
 }
 
 void ModelService::getAllUserFlagged(const std::string& playerId, Success<FlaggedList> success, Failure failure) {
-    get("/flaggedQuestions/" + percentEncode(playerId), {}, make_shared<FlaggedResponder>(success, failure));
+    get("/flaggedQuestions/" + percentEncode(playerId), {}, make_shared<FlaggedResponder>(success, failure),
+        DEFAULT_TIMEOUT_SECONDS, playerId);
 }
 
 void ModelService::postFlaggedQuestions(const QuestionFlaggedVO& flagged, Success<int> success, Failure failure) {
-    post("/flaggedQuestions", Serializer::serialize(flagged), picking(serverId, success, failure));
+    post("/flaggedQuestions", Serializer::serialize(flagged), picking(serverId, success, failure),
+         flagged.playerId.value_or(currentPlayer()));
 }
 
 void ModelService::postCloseFlagged(int serverId, Done success, Failure failure) {
-    post("/flaggedQuestions/close/" + to_string(serverId), "", ignoringReply(success, failure));
+    post("/flaggedQuestions/close/" + to_string(serverId), "", ignoringReply(success, failure), currentPlayer());
 }
 
 void ModelService::getPlayerInfo(const std::string& playerId, Success<PlayerInfo> success, Failure failure) {
     const auto info = [](const json& reply) {
         return PlayerInfo{flag(reply, "ban"), flag(reply, "waitingChallenges")};
     };
-    get("/players/" + percentEncode(playerId), {}, picking(info, success, failure), PLAYER_INFO_TIMEOUT_SECONDS);
+    get("/players/" + percentEncode(playerId), {}, picking(info, success, failure), PLAYER_INFO_TIMEOUT_SECONDS,
+        playerId);
 }
 
 void ModelService::getRandomPlayer(Success<OptionalText> success, Failure failure) {
@@ -169,29 +174,32 @@ void ModelService::getUserByFacebookId(const std::string& socialId, Success<Opti
 
 void ModelService::postPlayerUpdate(const std::string& playerId, bool waitingChallenges, Done success,
                                     Failure failure) {
+    // The player may be the opponent, to whom a challenge has just been handed.
     post("/players", body({{"playerId", playerId}, {"waitingChallenges", waitingChallenges}}),
-         ignoringReply(success, failure));
+         ignoringReply(success, failure), currentPlayer());
 }
 
 void ModelService::postPlayerFacebook(const std::string& playerId, const std::string& socialId, Done success,
                                       Failure failure) {
-    post("/players", body({{"playerId", playerId}, {"facebookId", socialId}}), ignoringReply(success, failure));
+    post("/players", body({{"playerId", playerId}, {"facebookId", socialId}}), ignoringReply(success, failure),
+         playerId);
 }
 
 void ModelService::postPushToken(const std::string& playerId, const std::string& token, Platform platform, Done success,
                                  Failure failure) {
     const char* system = platform == Platform::ANDROID ? "android" : "ios";
     post("/players/pushtoken", body({{"playerId", playerId}, {"token", token}, {"platform", system}}),
-         ignoringReply(success, failure));
+         ignoringReply(success, failure), playerId);
 }
 
 void ModelService::postNotifyUser(const std::string& playerId, bool newGame, Done success, Failure failure) {
-    post("/players/notify", body({{"playerId", playerId}, {"newGame", newGame}}), ignoringReply(success, failure));
+    post("/players/notify", body({{"playerId", playerId}, {"newGame", newGame}}), ignoringReply(success, failure),
+         currentPlayer());
 }
 
 void ModelService::postPokeUser(const std::string& playerId, Done success, Failure failure) {
     post("/players/poke", body({{"playerId", playerId}, {"challengerName", _game.userProxy().currentUser().name}}),
-         ignoringReply(success, failure));
+         ignoringReply(success, failure), currentPlayer());
 }
 
 void ModelService::getAd(Success<std::vector<OwnAd>> success, Failure failure) {
@@ -202,12 +210,22 @@ void ModelService::getAd(Success<std::vector<OwnAd>> success, Failure failure) {
 }
 
 void ModelService::get(const std::string& path, const engine::http::Fields& query, const ResponderPtr& responder,
-                       double timeoutSeconds) {
-    limitTime(_rest.doRestCallGet(path, responder, query), responder, timeoutSeconds);
+                       double timeoutSeconds, const std::string& actingAs) {
+    limitTime(_rest.doRestCallGet(path, responder, query, proofOf(actingAs)), responder, timeoutSeconds);
 }
 
-void ModelService::post(const std::string& path, std::string content, const ResponderPtr& responder) {
-    limitTime(_rest.doRestPostJson(path, responder, std::move(content)), responder, DEFAULT_TIMEOUT_SECONDS);
+void ModelService::post(const std::string& path, std::string content, const ResponderPtr& responder,
+                        const std::string& actingAs) {
+    limitTime(_rest.doRestPostJson(path, responder, std::move(content), proofOf(actingAs)), responder,
+              DEFAULT_TIMEOUT_SECONDS);
+}
+
+engine::http::Fields ModelService::proofOf(const std::string& playerId) {
+    return playerId.empty() ? engine::http::Fields() : _game.backend().credentials(playerId);
+}
+
+std::string ModelService::currentPlayer() const {
+    return _game.userProxy().id();
 }
 
 void ModelService::limitTime(engine::http::Call call, const ResponderPtr& responder, double timeoutSeconds) {

@@ -12,6 +12,8 @@ class Game;
 
 /// One operation for each call of the game server. Every call returns at once, has a timeout of its own, is never
 /// retried, and ends in exactly one of its two callbacks. A call goes on when the owner of its callbacks is disposed.
+/// A call that speaks for a player, or reads what is theirs, carries the backend's proof that this installation acts as
+/// that player: the one it names, or the current one when it names an opponent or nobody.
 class ModelService : public engine::Owner {
 public:
     template <class Value>
@@ -75,9 +77,13 @@ private:
     using ResponderPtr = Rest::ResponderPtr;
     static constexpr double DEFAULT_TIMEOUT_SECONDS = 28;
 
+    /// `actingAs` is the player whose proof the call carries; empty for none.
     void get(const std::string& path, const engine::http::Fields& query, const ResponderPtr& responder,
-             double timeoutSeconds = DEFAULT_TIMEOUT_SECONDS);
-    void post(const std::string& path, std::string content, const ResponderPtr& responder);
+             double timeoutSeconds = DEFAULT_TIMEOUT_SECONDS, const std::string& actingAs = {});
+    void post(const std::string& path, std::string content, const ResponderPtr& responder,
+              const std::string& actingAs = {});
+    engine::http::Fields proofOf(const std::string& playerId);
+    std::string currentPlayer() const;
     void limitTime(engine::http::Call call, const ResponderPtr& responder, double timeoutSeconds);
 
     /// Responders for any JSON reply: one hands on what `pick` finds in it, the other only that it came.

@@ -8,19 +8,22 @@ namespace quorvane {
 
 using engine::http::Call;
 
-Call Rest::doRestCallGet(const std::string& path, ResponderPtr responder, const engine::http::Fields& query) {
-    return doRest({.url = engine::http::withQuery(URLProxy::BASE_URL + path, query)}, std::move(responder));
+Call Rest::doRestCallGet(const std::string& path, ResponderPtr responder, const engine::http::Fields& query,
+                         engine::http::Fields proof) {
+    return doRest({.url = engine::http::withQuery(URLProxy::BASE_URL + path, query), .headers = std::move(proof)},
+                  std::move(responder));
 }
 
-Call Rest::doRestPostJson(const std::string& path, ResponderPtr responder, std::string body) {
-    return doRest({.method = "POST",
-                   .url = URLProxy::BASE_URL + path,
-                   .headers = {{"Content-Type", "application/json"},
-                               {"X-App-Version", Game::APP_VERSION},
-                               {"X-Api-Token", Game::cfg("apiToken")},
-                               {"X-Lang", Localization::getServerLangID()}},
-                   .body = std::move(body)},
-                  std::move(responder));
+Call Rest::doRestPostJson(const std::string& path, ResponderPtr responder, std::string body,
+                          engine::http::Fields proof) {
+    engine::http::Fields headers{{"Content-Type", "application/json"},
+                                 {"X-App-Version", Game::APP_VERSION},
+                                 {"X-Api-Token", Game::cfg("apiToken")},
+                                 {"X-Lang", Localization::getServerLangID()}};
+    headers.insert(headers.end(), std::make_move_iterator(proof.begin()), std::make_move_iterator(proof.end()));
+    return doRest(
+        {.method = "POST", .url = URLProxy::BASE_URL + path, .headers = std::move(headers), .body = std::move(body)},
+        std::move(responder));
 }
 
 void Rest::cancelLastCall() {

@@ -12,10 +12,12 @@ class Rest : public engine::Owner {
 public:
     using ResponderPtr = std::shared_ptr<IResponder>;
 
+    /// `proof` holds the headers that show who the call acts as; none for a call that acts as nobody.
     engine::http::Call doRestCallGet(const std::string& path, ResponderPtr responder,
-                                     const engine::http::Fields& query = {});
+                                     const engine::http::Fields& query = {}, engine::http::Fields proof = {});
     /// `body` is a JSON text; empty for none.
-    engine::http::Call doRestPostJson(const std::string& path, ResponderPtr responder, std::string body = {});
+    engine::http::Call doRestPostJson(const std::string& path, ResponderPtr responder, std::string body = {},
+                                      engine::http::Fields proof = {});
 
     void cancelLastCall();
     /// Stays after the request has ended; empty before the first.
