@@ -77,8 +77,8 @@ private:
     const Mailer _mailer{_options.smtp, _options.dataDir / "outbox"};
 
     QuestionApi _questionApi{_storage, _catalogue, _catalogueImport};
-    CommunityApi _communityApi{_storage, _catalogueImport, _roster};
-    PlayerApi _playerApi{_roster, _opponentDraw};
+    CommunityApi _communityApi{_storage, _catalogueImport, _accounts, _roster};
+    PlayerApi _playerApi{_accounts, _roster, _opponentDraw};
     AdApi _adApi{_options.catalogueDir};
     RecordApi _recordApi{_storage, _accounts, _roster, _opponentDraw};
     ChallengeApi _challengeApi{_storage, _accounts, _roster};

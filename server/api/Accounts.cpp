@@ -53,6 +53,19 @@ std::string Accounts::actingPlayer(const Session& session, const Request& reques
     return playerId;
 }
 
+void Accounts::requireActingAs(const Request& request, const std::string& playerId) {
+    if (actingPlayer(request) != playerId)
+        throw Refusal(Status::Forbidden, "A call speaks only for the player it acts as");
+}
+
+bool Accounts::areOpponents(const std::string& playerId, const std::string& otherId) {
+    return _storage
+        ->first("SELECT 1 FROM Challenge WHERE fields IS NOT NULL AND"
+                " ((creatorId = ?1 AND opponentId = ?2) OR (creatorId = ?2 AND opponentId = ?1))",
+                {playerId, otherId})
+        .has_value();
+}
+
 void Accounts::claim(const Session& session, const std::string& playerId, const Json& record) {
     if (_storage->run("INSERT OR IGNORE INTO Player(id, edition, fields) VALUES (?, ?, ?)",
                       {checkedRecordId(playerId), session.edition, ownFields(record, PLAYER_FIELDS).dump()}) > 0)

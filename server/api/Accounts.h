@@ -29,6 +29,12 @@ public:
 
     /// The request's "X-Player-Id", once it is certain that the session may act as that player.
     std::string actingPlayer(const Session& session, const Request& request);
+    /// The same for a game-server call, which proves its player with the same headers as a backend request.
+    std::string actingPlayer(const Request& request) { return actingPlayer(Session::of(request), request); }
+    /// Refuses a game-server call unless it acts as that player.
+    void requireActingAs(const Request& request, const std::string& playerId);
+    /// Whether the two players have a challenge with each other that has not been destroyed.
+    bool areOpponents(const std::string& playerId, const std::string& otherId);
 
     /// Creates a guest when the id is new; refuses an id that is someone else's.
     void claim(const Session& session, const std::string& playerId, const Json& record);

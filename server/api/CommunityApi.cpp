@@ -72,9 +72,10 @@ Response CommunityApi::submit(const Request& request) {
     const Edition& edition = editionOf(request);
     const Json body = request.jsonObject();
     const auto answer = [&](const char* name) { return fields::text(body, name, MAX_ANSWER_LENGTH); };
+    const std::string author = contributor(request, body);
     _storage->run("INSERT INTO Submission(edition, playerId, languageId, text, correctAnswer, answer2, answer3,"
                   " answer4) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                  {edition.code, contributor(body), fields::integer(body, "languageId"),
+                  {edition.code, author, fields::integer(body, "languageId"),
                    fields::text(body, "text", MAX_QUESTION_LENGTH), answer("correctAnswer"), answer("answer2"),
                    answer("answer3"), answer("answer4")});
     const std::int64_t id = _storage->lastInsertRowId();
@@ -88,13 +89,13 @@ Response CommunityApi::submit(const Request& request) {
 Response CommunityApi::submissionsOfPlayer(const Request& request) {
     Json list = Json::array();
     for (const Row& row : _storage->all("SELECT * FROM Submission WHERE playerId = ? AND edition = ? ORDER BY id",
-                                        {request.capture("player"), editionOf(request).code}))
+                                        {pathPlayer(request), editionOf(request).code}))
         list.push_back(submissionToJson(row));
     return Response::json({{"submittedQuestions", std::move(list)}});
 }
 
 Response CommunityApi::handOutSubmission(const Request& request) {
-    const std::string& corrector = request.capture("player");
+    const std::string& corrector = pathPlayer(request);
     const auto row = _storage->first(
         "SELECT * FROM Submission s WHERE state = 'waiting' AND edition = ?1 AND playerId <> ?2"
         " AND NOT EXISTS (SELECT 1 FROM Vote v WHERE v.submissionId = s.id AND v.playerId = ?2)"
@@ -113,7 +114,7 @@ Response CommunityApi::vote(const Request& request) {
     if (std::ranges::count(VERDICTS, verdict) == 0)
         throw Refusal(Status::BadRequest, fmt::format("\"type\" must be one of {}", fmt::join(VERDICTS, ", ")));
     const auto altText = fields::optionalText(body, "altText", MAX_QUESTION_LENGTH);
-    const std::string corrector = contributor(body);
+    const std::string corrector = contributor(request, body);
 
     const Row submission = addressed(Contribution::Submission, request);
     if (submission["playerId"].asText() == corrector)
@@ -133,7 +134,7 @@ Response CommunityApi::flag(const Request& request) {
     const int type = fields::integer(body, "type");
     if (std::ranges::count(FLAG_TYPES, type) == 0)
         throw Refusal(Status::BadRequest, fmt::format("\"type\" must be one of {}", fmt::join(FLAG_TYPES, ", ")));
-    const std::string playerId = contributor(body);
+    const std::string playerId = contributor(request, body);
 
     _catalogueImport.refresh(edition.code);
     if (!Catalogue(_storage).find(edition.code, questionId))
@@ -144,7 +145,7 @@ Response CommunityApi::flag(const Request& request) {
 }
 
 Response CommunityApi::flagsOfPlayer(const Request& request) {
-    const std::string& playerId = request.capture("player");
+    const std::string& playerId = pathPlayer(request);
     Json list = Json::array();
     for (const Row& row : _storage->all("SELECT * FROM Flag WHERE playerId = ? AND edition = ? ORDER BY id",
                                         {playerId, editionOf(request).code}))
@@ -154,6 +155,7 @@ Response CommunityApi::flagsOfPlayer(const Request& request) {
 
 Response CommunityApi::close(Contribution kind, const Request& request) {
     const Row row = addressed(kind, request);
+    _accounts.requireActingAs(request, row["playerId"].asText());
     if (row["state"].asText() == "waiting")
         throw Refusal(Status::Conflict, "It has not been decided yet");
     // Closing again succeeds: the game pays only once it hears the reply, and the first one may have been lost.
@@ -161,8 +163,9 @@ Response CommunityApi::close(Contribution kind, const Request& request) {
     return Response::done();
 }
 
-std::string CommunityApi::contributor(const Json& body) {
+std::string CommunityApi::contributor(const Request& request, const Json& body) {
     std::string playerId = playerIdField(body);
+    _accounts.requireActingAs(request, playerId);
     if (_roster.standing(playerId).banned)
         throw Refusal(Status::Forbidden, "This player is banned");
     _roster.enrol(playerId);
@@ -175,6 +178,12 @@ Row CommunityApi::addressed(Contribution kind, const Request& request) {
     if (!row)
         throw Refusal(Status::NotFound, fmt::format("{} not found", tableOf(kind)));
     return std::move(*row);
+}
+
+const std::string& CommunityApi::pathPlayer(const Request& request) {
+    const std::string& playerId = request.capture("player");
+    _accounts.requireActingAs(request, playerId);
+    return playerId;
 }
 
 } // namespace server

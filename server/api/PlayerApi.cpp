@@ -27,8 +27,8 @@ Response PlayerApi::randomPlayer(const Request& request) {
 }
 
 Response PlayerApi::info(const Request& request) {
-    editionOf(request);
     const std::string& playerId = request.capture("player");
+    _accounts.requireActingAs(request, playerId);
     // The challenge list asks this on its way to the opponent search.
     _opponentDraw.noteSearcher(playerId);
     const Roster::Standing standing = _roster.standing(playerId);
@@ -45,10 +45,25 @@ Response PlayerApi::update(const Request& request) {
     const Json body = request.jsonObject();
     const std::string playerId = playerIdField(body);
     const bool links = fields::has(body, "facebookId");
-    if (links)
-        _roster.linkSocialId(edition.code, fields::text(body, "facebookId", MAX_TEXT_LENGTH), playerId);
-    if (!links || body.contains("waitingChallenges"))
-        _roster.setWaitingChallenges(playerId, fields::boolean(body, "waitingChallenges"));
+    const std::string socialId = links ? fields::text(body, "facebookId", MAX_TEXT_LENGTH) : "";
+    const bool setsWaiting = !links || body.contains("waitingChallenges");
+    const bool waiting = setsWaiting && fields::boolean(body, "waitingChallenges");
+    if (links) {
+        _accounts.requireActingAs(request, playerId);
+        // Only a login by key proves a social account, and the link is the one it proved.
+        const auto player = _accounts.find(edition.code, playerId);
+        if (!player || (*player)["authType"].asText() != "key" || (*player)["authId"].asOptionalText() != socialId)
+            throw Refusal(Status::Forbidden, "Only a login with that social account links it to a player");
+        _roster.linkSocialId(edition.code, socialId, playerId);
+    }
+    if (setsWaiting) {
+        // An opponent may only say that a challenge waits, which the challenge's save has said already.
+        if (waiting)
+            requireActingAsOpponent(request, playerId);
+        else
+            _accounts.requireActingAs(request, playerId);
+        _roster.setWaitingChallenges(playerId, waiting);
+    }
     return Response::done();
 }
 
@@ -58,32 +73,43 @@ Response PlayerApi::registerDevice(const Request& request) {
     const std::string platform = fields::text(body, "platform", MAX_TEXT_LENGTH);
     if (platform != "android" && platform != "ios")
         throw Refusal(Status::BadRequest, "\"platform\" must be android or ios");
-    _roster.registerDevice(fields::text(body, "token", MAX_TEXT_LENGTH), playerIdField(body));
+    const std::string playerId = playerIdField(body);
+    _accounts.requireActingAs(request, playerId);
+    _roster.registerDevice(fields::text(body, "token", MAX_TEXT_LENGTH), playerId);
     return Response::done();
 }
 
 Response PlayerApi::notify(const Request& request) {
     editionOf(request);
     const Json body = request.jsonObject();
-    return push(playerIdField(body), {{"type", "challenge"}, {"newGame", fields::boolean(body, "newGame")}});
+    return push(request, playerIdField(body), {{"type", "challenge"}, {"newGame", fields::boolean(body, "newGame")}});
 }
 
 Response PlayerApi::poke(const Request& request) {
     editionOf(request);
     const Json body = request.jsonObject();
     const std::string name = fields::optionalText(body, "challengerName", MAX_TEXT_LENGTH).value_or("");
-    return push(playerIdField(body), {{"type", "poke"}, {"challengerName", name}});
+    return push(request, playerIdField(body), {{"type", "poke"}, {"challengerName", name}});
 }
 
 Response PlayerApi::poll(const Request& request) {
     return Response::json({{"notifications", _roster.takeNotifications(bearerToken(request))}});
 }
 
-Response PlayerApi::push(const std::string& playerId, const Json& payload) {
+Response PlayerApi::push(const Request& request, const std::string& playerId, const Json& payload) {
+    const std::string caller = _accounts.actingPlayer(request);
     if (!_roster.knows(playerId))
         throw Refusal(Status::NotFound, "No such player");
+    if (!_accounts.areOpponents(caller, playerId))
+        throw Refusal(Status::Forbidden, "Only an opponent is notified");
     _roster.notify(playerId, payload.dump());
     return Response::done();
+}
+
+void PlayerApi::requireActingAsOpponent(const Request& request, const std::string& playerId) {
+    const std::string caller = _accounts.actingPlayer(request);
+    if (caller != playerId && !_accounts.areOpponents(caller, playerId))
+        throw Refusal(Status::Forbidden, "Only the player or an opponent may say so");
 }
 
 } // namespace server

@@ -1,15 +1,19 @@
 #pragma once
 
+#include "server/api/Accounts.h"
 #include "server/data/OpponentDraw.h"
 #include "server/data/Roster.h"
 #include "server/http/Router.h"
 
 namespace server {
 
-/// The game-server calls under "/players", and the poll that delivers the notifications they cause.
+/// The game-server calls under "/players", and the poll that delivers the notifications they cause. A call about a
+/// player is taken from an installation that acts as them, or, where it concerns an opponent, as a player who has a
+/// challenge with them. Drawing a player and looking up a social id are open to all.
 class PlayerApi {
 public:
-    PlayerApi(Roster& roster, OpponentDraw& opponentDraw) : _roster(roster), _opponentDraw(opponentDraw) {}
+    PlayerApi(Accounts& accounts, Roster& roster, OpponentDraw& opponentDraw)
+        : _accounts(accounts), _roster(roster), _opponentDraw(opponentDraw) {}
 
     void addRoutes(Router& router);
 
@@ -23,8 +27,11 @@ private:
     Response poke(const Request& request);
     Response poll(const Request& request);
 
-    Response push(const std::string& playerId, const Json& payload);
+    Response push(const Request& request, const std::string& playerId, const Json& payload);
+    /// Refuses a call about the player unless it acts as them or as their opponent.
+    void requireActingAsOpponent(const Request& request, const std::string& playerId);
 
+    Accounts& _accounts;
     Roster& _roster;
     OpponentDraw& _opponentDraw;
 };

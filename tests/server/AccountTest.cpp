@@ -200,8 +200,9 @@ TEST_F(AccountTest, TheSocialNetworkListsFriendsAndRecordsPosts) {
     const std::string bob = joinNetwork("Bob");
     const std::string cyril = joinNetwork("Cyril");
     EXPECT_EQ(joinNetwork("Ann"), ann);
-    game().post("/players", {{"playerId", "bobsPlayer"}, {"facebookId", bob}});
-    EXPECT_EQ(game().get("/players/facebook/" + bob).json()["floxId"], "bobsPlayer");
+    const Device bobsPlayer = logInByKey("Bob", bob);
+    game(bobsPlayer).post("/players", {{"playerId", bobsPlayer.playerId}, {"facebookId", bob}});
+    EXPECT_EQ(game().get("/players/facebook/" + bob).json()["floxId"], bobsPlayer.playerId);
     EXPECT_EQ(game().get("/players/facebook/" + cyril).body, "{}");
 
     const Caller social = bearer("/social", padded("AnnSocial"));
@@ -222,7 +223,7 @@ TEST_F(AccountTest, ARandomOpponentIsNobodyWhenAloneAndNotTheSearcherOtherwise) 
     EXPECT_EQ(game().get("/players/random").body, "{}");
 
     const Device bob = install("Bob");
-    game().get("/players/" + bob.playerId);
+    game(bob).get("/players/" + bob.playerId);
     for (int search = 0; search < 8; ++search) {
         const std::string drawn = game().get("/players/random").json().at("playerId");
         EXPECT_EQ(drawn, padded("AnnAfterLogin"));
@@ -234,10 +235,12 @@ TEST_F(AccountTest, NotificationsReachTheirPlayersDevicesOnce) {
     Device bob = install("Bob");
     bob.headers["X-Push-Token"] = padded("Tablet");
     bob.post("/players", {{"id", bob.playerId}});
-    game().post("/players/pushtoken",
-                {{"playerId", bob.playerId}, {"token", padded("Phone")}, {"platform", "android"}});
-    game().post("/players/notify", {{"playerId", bob.playerId}, {"newGame", true}});
-    game().post("/players/poke", {{"playerId", bob.playerId}, {"challengerName", "Ann"}});
+    game(bob).post("/players/pushtoken",
+                   {{"playerId", bob.playerId}, {"token", padded("Phone")}, {"platform", "android"}});
+    const Device ann = install("Ann");
+    ann.put("/challenges/" + padded("Duel"), {{"ownerId", bob.playerId}, {"numRounds", 1}});
+    game(ann).post("/players/notify", {{"playerId", bob.playerId}, {"newGame", true}});
+    game(ann).post("/players/poke", {{"playerId", bob.playerId}, {"challengerName", "Ann"}});
 
     const auto poll = [&](const std::string& device) {
         return bearer("/push", padded(device)).send("POST", "/poll").json().at("notifications").size();

@@ -28,11 +28,13 @@ TEST_F(BadInputTest, IsRefusedWithAJsonErrorAndChangesNothing) {
         endlessHeaders.headers["X-Padding-" + std::to_string(i)] = std::string(1000, 'x');
     const Caller stranger = bearer("", padded("Stranger"));
     const Device ann = install("Ann");
+    const Caller annApi = game(ann);
     const std::string self = "/players/" + ann.playerId;
     const std::string duel = "/challenges/" + padded("Duel");
-    const Json valid = submission("ann", "Otázka?");
-    const Json flag{{"text", "Překlep"}, {"questionId", 1}, {"playerId", "ann"}, {"type", 1}};
-    api.post("/submittedQuestions", valid);
+    const Json valid = submission(ann.playerId, "Otázka?");
+    const Json flag{{"text", "Překlep"}, {"questionId", 1}, {"playerId", ann.playerId}, {"type", 1}};
+    const Json ownVote{{"type", "spam"}, {"playerId", ann.playerId}};
+    annApi.post("/submittedQuestions", valid);
 
     const struct {
         const Caller& caller;
@@ -56,21 +58,21 @@ TEST_F(BadInputTest, IsRefusedWithAJsonErrorAndChangesNothing) {
         {api, "POST", "/submittedQuestions", "[]", 400},
         {api, "POST", "/submittedQuestions", "{\"text\":\"\xFF\"}", 400},
         {api, "POST", "/submittedQuestions", std::string(2 << 20, ' '), 413},
-        {api, "POST", "/submittedQuestions", with(valid, "text", nullptr), 400},
-        {api, "POST", "/submittedQuestions", with(valid, "answer4", std::string(26, 'x')), 400},
-        {api, "POST", "/submittedQuestions", with(valid, "languageId", "1"), 400},
-        {api, "POST", "/submittedQuestions/eval/1", R"({"type": "great", "playerId": "bob"})", 400},
-        {api, "POST", "/submittedQuestions/eval/99", R"({"type": "spam", "playerId": "bob"})", 404},
-        {api, "POST", "/submittedQuestions/close/first", "", 400},
-        {api, "POST", "/flaggedQuestions/close/99", "", 404},
-        {api, "POST", "/flaggedQuestions", with(flag, "questionId", 99), 404},
-        {api, "POST", "/flaggedQuestions", with(flag, "questionId", 4'294'967'297), 400},
-        {api, "POST", "/flaggedQuestions", with(flag, "type", 3), 400},
+        {annApi, "POST", "/submittedQuestions", with(valid, "text", nullptr), 400},
+        {annApi, "POST", "/submittedQuestions", with(valid, "answer4", std::string(26, 'x')), 400},
+        {annApi, "POST", "/submittedQuestions", with(valid, "languageId", "1"), 400},
+        {annApi, "POST", "/submittedQuestions/eval/1", with(ownVote, "type", "great"), 400},
+        {annApi, "POST", "/submittedQuestions/eval/99", ownVote.dump(), 404},
+        {annApi, "POST", "/submittedQuestions/close/first", "", 400},
+        {annApi, "POST", "/flaggedQuestions/close/99", "", 404},
+        {annApi, "POST", "/flaggedQuestions", with(flag, "questionId", 99), 404},
+        {annApi, "POST", "/flaggedQuestions", with(flag, "questionId", 4'294'967'297), 400},
+        {annApi, "POST", "/flaggedQuestions", with(flag, "type", 3), 400},
         {api, "POST", "/questions/usage/", R"([{"id": 1, "r": 1}, 7])", 400},
         {api, "POST", "/questions/usage/", Json(10'001, {{"id", 1}, {"r", 1}}).dump(), 413},
         {api, "POST", "/questions/batch", R"({"ids": [1, "2"]})", 400},
-        {api, "POST", "/players", R"({"playerId": "ann", "facebookId": "1", "waitingChallenges": 1})", 400},
-        {api, "POST", "/players/notify", R"({"playerId": "nobody", "newGame": true})", 404},
+        {annApi, "POST", "/players", R"({"playerId": "ann", "facebookId": "1", "waitingChallenges": 1})", 400},
+        {annApi, "POST", "/players/notify", R"({"playerId": "nobody", "newGame": true})", 404},
         {ann, "PUT", self, R"({"coins": "many"})", 400},
         {ann, "PUT", self, R"({"packs": [7.5]})", 400},
         {ann, "PUT", self, with({}, "name", std::string(40'000, 'x')), 413},
@@ -106,8 +108,9 @@ TEST_F(BadInputTest, ABodyOfManySmallObjectsIsReadAtOnce) {
 }
 
 TEST_F(BadInputTest, LimitsCountCharactersNotBytes) {
-    const std::string body = with(submission("ann", "Otázka?"), "answer4", "ěščřžýáíéěščřžýáíéěščřžýá");
-    EXPECT_EQ(game().send("POST", "/submittedQuestions", body).status, 200);
+    const Device ann = install("Ann");
+    const std::string body = with(submission(ann.playerId, "Otázka?"), "answer4", "ěščřžýáíéěščřžýáíéěščřžýá");
+    EXPECT_EQ(game(ann).send("POST", "/submittedQuestions", body).status, 200);
 }
 
 TEST_F(BadInputTest, TheBackendChecksTheGameKeyWhenOneIsSet) {

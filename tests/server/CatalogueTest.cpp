@@ -99,7 +99,8 @@ TEST_F(CatalogueTest, ABrokenFileLeavesTheEarlierCatalogue) {
 }
 
 TEST_F(CatalogueTest, FindsSimilarQuestionsRegardlessOfCaseAndAccents) {
-    game().post("/submittedQuestions", submission("ann", "Umí tučňák létat?"));
+    const Device ann = install("Ann");
+    game(ann).post("/submittedQuestions", submission(ann.playerId, "Umí tučňák létat?"));
     const std::pair<std::string, Json> cases[] = {
         {"q=KTERA%20REKA%20PROTEKA%20%C4%8CESKYMI%20BUDEJOVICEMI", {"Která řeka protéká Českými Budějovicemi?"}},
         {"q=ve%20ktere%20zemi%20lodz", {"Ve které zemi leží město Łódź?"}},

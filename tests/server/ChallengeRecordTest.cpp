@@ -23,9 +23,9 @@ TEST_F(ChallengeRecordTest, PassesBackAndForthAndARepeatedSaveChangesNothing) {
     EXPECT_EQ(ann.put(path, turn(bob, 2)).status, 403);
     EXPECT_EQ(roundsOwnedBy(ann), "[]"_json);
     EXPECT_EQ(roundsOwnedBy(bob), "[1]"_json);
-    EXPECT_EQ(game().get("/players/" + bob.playerId).json()["waitingChallenges"], true);
-    game().post("/players", {{"playerId", bob.playerId}, {"waitingChallenges", false}});
-    EXPECT_EQ(game().get("/players/" + bob.playerId).json()["waitingChallenges"], false);
+    EXPECT_EQ(game(bob).get("/players/" + bob.playerId).json()["waitingChallenges"], true);
+    game(bob).post("/players", {{"playerId", bob.playerId}, {"waitingChallenges", false}});
+    EXPECT_EQ(game(bob).get("/players/" + bob.playerId).json()["waitingChallenges"], false);
 
     EXPECT_EQ(bob.put(path, turn(ann, 2)).status, 200);
     EXPECT_EQ(ann.put(path, turn(bob, 1)).status, 403) << "a late copy of the first save";

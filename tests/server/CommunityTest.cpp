@@ -8,22 +8,23 @@ using testing::HasSubstr;
 
 class CommunityTest : public ServerTest {
 protected:
-    int submit(const std::string& playerId, const std::string& text) {
-        return game().post("/submittedQuestions", submission(playerId, text)).json().at("id");
+    int submit(const Device& author, const std::string& text) {
+        return game(author).post("/submittedQuestions", submission(author.playerId, text)).json().at("id");
     }
 
-    Reply flag(const std::string& playerId) {
-        return game().post("/flaggedQuestions",
-                           {{"text", "Chybí\x1b čárka"}, {"questionId", 2}, {"playerId", playerId}, {"type", 1}});
+    Reply flag(const Device& player) {
+        return game(player).post(
+            "/flaggedQuestions",
+            {{"text", "Chybí\x1b čárka"}, {"questionId", 2}, {"playerId", player.playerId}, {"type", 1}});
     }
 
-    int vote(int id, const std::string& playerId) {
-        const Json body{{"type", "rephrase"}, {"playerId", playerId}, {"altText", "Létá tučňák?"}};
-        return game().post("/submittedQuestions/eval/" + std::to_string(id), body).status;
+    int vote(int id, const Device& corrector) {
+        const Json body{{"type", "rephrase"}, {"playerId", corrector.playerId}, {"altText", "Létá tučňák?"}};
+        return game(corrector).post("/submittedQuestions/eval/" + std::to_string(id), body).status;
     }
 
-    int handedTo(const std::string& playerId) {
-        return game().get("/submittedQuestions/toeval/" + playerId).json().value("id", 0);
+    int handedTo(const Device& corrector) {
+        return game(corrector).get("/submittedQuestions/toeval/" + corrector.playerId).json().value("id", 0);
     }
 
     /// Runs the real program on the player's folder that holds the running server's data.
@@ -36,13 +37,16 @@ protected:
         const int status = pclose(output);
         return {WEXITSTATUS(status), text};
     }
+
+    const Device ann = install("Ann");
+    const Device bob = install("Bob");
 };
 
 TEST_F(CommunityTest, ASubmissionGoesFromItsAuthorThroughAVoteIntoAPack) {
-    submit("a/n n", "Umí tučňák létat?");
-    vote(1, "bob");
-    EXPECT_THAT(operate("submissions").body, HasSubstr("vote: rephrase by bob: Létá tučňák?"));
-    EXPECT_EQ(game().send("POST", "/submittedQuestions/close/1").status, 409);
+    submit(ann, "Umí tučňák létat?");
+    vote(1, bob);
+    EXPECT_THAT(operate("submissions").body, HasSubstr("vote: rephrase by " + bob.playerId + ": Létá tučňák?"));
+    EXPECT_EQ(game(ann).send("POST", "/submittedQuestions/close/1").status, 409);
 
     EXPECT_EQ(operate("accept-submission 1 --pack 99 --level 3").status, 1);
     EXPECT_EQ(operate("accept-submission 1 --pack 8 --level 7").status, 1);
@@ -56,10 +60,11 @@ TEST_F(CommunityTest, ASubmissionGoesFromItsAuthorThroughAVoteIntoAPack) {
     EXPECT_EQ(added[0]["difficultyLevel"], 3);
 
     for (int attempt = 0; attempt < 2; ++attempt)
-        EXPECT_EQ(game().send("POST", "/submittedQuestions/close/1").status, 200);
-    Json expected = submission("a/n n", "Umí tučňák létat?");
+        EXPECT_EQ(game(ann).send("POST", "/submittedQuestions/close/1").status, 200);
+    Json expected = submission(ann.playerId, "Umí tučňák létat?");
     expected.update({{"id", 1}, {"state", "accepted"}, {"rejectReason", nullptr}, {"isClosed", true}});
-    EXPECT_EQ(game().get("/submittedQuestions/a%2Fn%20n").json()["submittedQuestions"], Json::array({expected}));
+    EXPECT_EQ(game(ann).get("/submittedQuestions/" + ann.playerId).json()["submittedQuestions"],
+              Json::array({expected}));
 
     catalogue["questions"].erase(0);
     writeCatalogue();
@@ -68,15 +73,15 @@ TEST_F(CommunityTest, ASubmissionGoesFromItsAuthorThroughAVoteIntoAPack) {
 }
 
 TEST_F(CommunityTest, FlagsAreDecidedAndClosed) {
-    flag("ann");
-    flag("ann");
-    flag("bob");
+    flag(ann);
+    flag(ann);
+    flag(bob);
     EXPECT_THAT(operate("flags").body, HasSubstr("Kolik nohou má pavouk?\n  typo: Chybí  čárka\n"));
     operate("accept-flag 1");
     operate("reject-flag 2 --reason 'Je to správně'");
-    game().send("POST", "/flaggedQuestions/close/2");
+    game(ann).send("POST", "/flaggedQuestions/close/2");
 
-    const Json flags = game().get("/flaggedQuestions/ann").json()["flaggedQuestions"];
+    const Json flags = game(ann).get("/flaggedQuestions/" + ann.playerId).json()["flaggedQuestions"];
     EXPECT_EQ(pluck(flags, "state"), R"(["accepted", "rejected"])"_json);
     EXPECT_EQ(pluck(flags, "rejectReason"), R"([null, "Je to správně"])"_json);
     EXPECT_EQ(pluck(flags, "isClosed"), "[false, true]"_json);
@@ -84,47 +89,47 @@ TEST_F(CommunityTest, FlagsAreDecidedAndClosed) {
 }
 
 TEST_F(CommunityTest, ACorrectorGetsNeitherTheirOwnNorAVotedNorTheLastOne) {
-    const int own = submit("bob", "Vlastní?");
-    const int first = submit("ann", "První?");
-    const int second = submit("ann", "Druhá?");
-    const int decided = submit("ann", "Zamítnutá?");
+    const int own = submit(bob, "Vlastní?");
+    const int first = submit(ann, "První?");
+    const int second = submit(ann, "Druhá?");
+    const int decided = submit(ann, "Zamítnutá?");
     moderate([&](Moderation& moderation) { moderation.reject(Contribution::Submission, decided, "Ne"); });
 
-    int previous = handedTo("bob");
+    int previous = handedTo(bob);
     for (int draw = 0; draw < 8; ++draw) {
-        const int next = handedTo("bob");
+        const int next = handedTo(bob);
         EXPECT_THAT((std::array{previous, next}), testing::UnorderedElementsAre(first, second));
         previous = next;
     }
 
     const int other = first + second - previous;
-    EXPECT_EQ(vote(other, "bob"), 200);
-    EXPECT_EQ(vote(other, "bob"), 409);
-    EXPECT_EQ(vote(own, "bob"), 403);
-    EXPECT_EQ(game().get("/submittedQuestions/toeval/bob").body, "{}");
+    EXPECT_EQ(vote(other, bob), 200);
+    EXPECT_EQ(vote(other, bob), 409);
+    EXPECT_EQ(vote(own, bob), 403);
+    EXPECT_EQ(game(bob).get("/submittedQuestions/toeval/" + bob.playerId).body, "{}");
 
     now += 3600;
-    EXPECT_EQ(handedTo("bob"), previous) << "a skipped one comes back on a later visit";
+    EXPECT_EQ(handedTo(bob), previous) << "a skipped one comes back on a later visit";
 }
 
 TEST_F(CommunityTest, ABanAndClosedSubmissionsAreReportedAndEnforced) {
-    const int id = submit("bob", "Otázka?");
-    flag("ann");
+    const int id = submit(bob, "Otázka?");
+    flag(ann);
     EXPECT_EQ(operate("ban nobody").status, 1);
-    operate("ban ann");
-    EXPECT_EQ(game().get("/players/ann").json()["ban"], true);
-    EXPECT_EQ(game().get("/flaggedQuestions/ann").json()["userIsBanned"], true);
-    EXPECT_EQ(game().post("/submittedQuestions", submission("ann", "Otázka?")).status, 403);
-    EXPECT_EQ(flag("ann").status, 403);
-    EXPECT_EQ(vote(id, "ann"), 403);
+    operate("ban " + ann.playerId);
+    EXPECT_EQ(game(ann).get("/players/" + ann.playerId).json()["ban"], true);
+    EXPECT_EQ(game(ann).get("/flaggedQuestions/" + ann.playerId).json()["userIsBanned"], true);
+    EXPECT_EQ(game(ann).post("/submittedQuestions", submission(ann.playerId, "Otázka?")).status, 403);
+    EXPECT_EQ(flag(ann).status, 403);
+    EXPECT_EQ(vote(id, ann), 403);
 
-    operate("unban ann");
+    operate("unban " + ann.playerId);
     operate("close-submissions");
     EXPECT_EQ(game().get("/submittedQuestions/state/").json()["open"], false);
-    EXPECT_EQ(game().post("/submittedQuestions", submission("ann", "Otázka?")).status, 403);
+    EXPECT_EQ(game(ann).post("/submittedQuestions", submission(ann.playerId, "Otázka?")).status, 403);
 
     operate("open-submissions");
-    EXPECT_EQ(submit("ann", "Otázka?"), id + 1);
+    EXPECT_EQ(submit(ann, "Otázka?"), id + 1);
 }
 
 } // namespace server::test

@@ -61,6 +61,13 @@ Caller ServerTest::game() const {
     return {companion->url(), "/api/cz", {{"X-Api-Token", DEFAULT_API_TOKEN}}};
 }
 
+Caller ServerTest::game(const Device& device) const {
+    Caller caller = game();
+    caller.headers["Authorization"] = device.headers.at("Authorization");
+    caller.headers["X-Player-Id"] = device.playerId;
+    return caller;
+}
+
 Caller ServerTest::bearer(const std::string& prefix, const std::string& token) const {
     return {companion->url(), prefix, {{"Authorization", "Bearer " + token}}};
 }
@@ -70,6 +77,18 @@ Device ServerTest::install(const std::string& name) const {
     device.headers["X-Player-Id"] = device.playerId;
     const Json player{{"id", device.playerId}, {"name", name}, {"coins", 100}, {"avatarConfig", {1, 2}}};
     EXPECT_EQ(device.post("/players", player).status, 200);
+    return device;
+}
+
+Device ServerTest::logInByKey(const std::string& name, const std::string& socialId) const {
+    Device device = install(name + "Device");
+    const Json login{{"key", socialId},
+                     {"socialToken", padded(name + "Social")},
+                     {"newPlayer", {{"id", padded(name + "Key")}, {"coins", 100}}}};
+    const Reply reply = device.post("/login/key", login);
+    EXPECT_EQ(reply.status, 200);
+    device.playerId = reply.json().value("id", "");
+    device.headers["X-Player-Id"] = device.playerId;
     return device;
 }
 

@@ -53,9 +53,14 @@ protected:
     void moderate(const std::function<void(Moderation&)>& decision);
 
     Caller game() const;
+    /// The game-server calls of the device, which prove its player as the backend's do.
+    Caller game(const Device& device) const;
     Caller bearer(const std::string& prefix, const std::string& token) const;
     /// A guest with 100 coins, already introduced.
     Device install(const std::string& name) const;
+    /// A new installation that has logged in with the social account `socialId`, whose token begins with the name
+    /// followed by "Social". It acts as the key's player.
+    Device logInByKey(const std::string& name, const std::string& socialId) const;
 
     /// A valid token or record id that begins with the name.
     static std::string padded(std::string name);

@@ -1,6 +1,10 @@
 #include "network/ModelService.h"
 #include "db/vo/Ct_SubmittedStateVO.h"
+#include "engine/http/Client.h"
+#include "flx/Challenge.h"
+#include "network/URLProxy.h"
 #include "network/responder/Responders.h"
+#include "network/serialize/Serializer.h"
 #include "tests/rig/GameRig.h"
 
 using testing::ElementsAre;
@@ -29,10 +33,40 @@ protected:
         EXPECT_TRUE(done);
     }
 
+    /// Answers the status of a request to the running server, sent with the proof of `playerId` as another
+    /// installation holds it. The first request introduces that player.
+    int sendAsOtherInstallation(const std::string& playerId, const std::string& method, const std::string& path,
+                                const nlohmann::json& body) {
+        const std::string& base = URLProxy::BASE_URL;
+        const std::string origin = base.substr(0, base.rfind("/api/"));
+        engine::http::Request request{.method = method,
+                                      .url = origin + path,
+                                      .headers = {{"Content-Type", "application/json"},
+                                                  {"X-Api-Token", Game::cfg("apiToken")},
+                                                  {"Authorization", "Bearer " + std::string(40, '7')},
+                                                  {"X-Player-Id", playerId}},
+                                      .body = body.dump()};
+        int status = 0;
+        if (!_client)
+            _client.emplace();
+        _client->send(std::move(request),
+                      {*this, [&](const engine::http::Response& response) { status = response.status; }});
+        run(0.1);
+        return status;
+    }
+
+    std::string introduceOtherPlayer() {
+        const std::string id(20, 'O');
+        EXPECT_EQ(sendAsOtherInstallation(id, "POST", "/backend/cz/players", {{"id", id}}), 200);
+        return id;
+    }
+
     ModelService::Failure unexpected() {
         return {*this,
                 [](const FaultReason& reason) { ADD_FAILURE() << service().lastUrl() << ": " << reason.message; }};
     }
+
+    std::optional<engine::http::Client> _client;
 };
 
 TEST_F(ModelServiceTest, TheCompanionServerUnderstandsTheCallsAboutQuestions) {
@@ -56,8 +90,17 @@ TEST_F(ModelServiceTest, TheCompanionServerUnderstandsTheCallsAboutQuestions) {
     question.serverId = submission;
     question.state = Ct_SubmittedStateVO::SEND.stateId;
     EXPECT_THAT(ask<SubmittedList>(&ModelService::getAllUserSubmitted, me).submittedQuestions, ElementsAre(question));
-    EXPECT_EQ(ask<QuestionSubmittedVO>(&ModelService::getRandomSubmitted, "corrector").id, submission);
-    tell(&ModelService::postQuestionEval, submission, "rephrase", "corrector", "Better?");
+
+    // The player judges another's question: their own is never handed out.
+    const std::string author = introduceOtherPlayer();
+    QuestionSubmittedVO othersQuestion = question;
+    othersQuestion.playerId = author;
+    ASSERT_EQ(sendAsOtherInstallation(author, "POST", "/api/cz/submittedQuestions",
+                                      nlohmann::json::parse(Serializer::serialize(othersQuestion))),
+              200);
+    const int others = ask<QuestionSubmittedVO>(&ModelService::getRandomSubmitted, me).id;
+    EXPECT_NE(others, submission);
+    tell(&ModelService::postQuestionEval, others, "rephrase", me, "Better?");
 
     const int report = ask<int>(&ModelService::postFlaggedQuestions,
                                 QuestionFlaggedVO{.text = "Typo", .questionId = known.id, .playerId = me, .type = 1});
@@ -78,11 +121,26 @@ TEST_F(ModelServiceTest, TheCompanionServerUnderstandsTheCallsAboutPlayers) {
     const std::string me = user().id;
     tell(&ModelService::postPlayerUpdate, me, true);
     EXPECT_EQ(ask<PlayerInfo>(&ModelService::getPlayerInfo, me).waitingChallenges, true);
-    tell(&ModelService::postPlayerFacebook, me, "12345");
-    EXPECT_EQ(ask<Id>(&ModelService::getUserByFacebookId, "12345"), me);
     EXPECT_EQ(ask<Id>(&ModelService::getRandomPlayer), std::nullopt);
-    tell(&ModelService::postNotifyUser, me, true);
-    tell(&ModelService::postPokeUser, me);
+
+    // Only a login with the social account links it; a guest has none.
+    std::optional<FaultReason> refused;
+    service().postPlayerFacebook(me, "12345", {}, into(refused));
+    run(0.1);
+    EXPECT_EQ(refused.value().status, 403);
+    EXPECT_EQ(ask<Id>(&ModelService::getUserByFacebookId, "12345"), std::nullopt);
+
+    const std::string opponent = introduceOtherPlayer();
+    Challenge duel;
+    duel.ownerId = opponent;
+    duel.numRounds = 1;
+    bool saved = false;
+    game().backend().save(duel, {*this, [&] { saved = true; }},
+                          {*this, [](const kits::BackendError& error) { ADD_FAILURE() << error.message; }});
+    run(0.1);
+    ASSERT_TRUE(saved);
+    tell(&ModelService::postNotifyUser, opponent, true);
+    tell(&ModelService::postPokeUser, opponent);
 }
 
 TEST_F(ModelServiceTest, AnIdStaysOneSegmentOfThePath) {
