@@ -1,6 +1,8 @@
 #include "engine/http/Client.h"
 #include "tests/kits/KitsRig.h"
 
+#include <nlohmann/json.hpp>
+
 namespace kits {
 namespace {
 
@@ -52,12 +54,25 @@ TEST_F(DeviceKitsTest, ANotificationArrivesOnceUnderATokenThatNeverChanges) {
     ASSERT_EQ(tokens.size(), 2u);
     EXPECT_EQ(tokens[0], tokens[1]);
 
+    // An opponent on another device, who has a challenge with the player, asks for the notice.
     engine::http::Client opponent;
-    opponent.send({.method = "POST",
-                   .url = address + "/api/cz/players/notify",
-                   .headers = {{"X-Api-Token", server::DEFAULT_API_TOKEN}, {"Content-Type", "application/json"}},
-                   .body = R"({"newGame": true, "playerId": ")" + player().id + "\"}"},
-                  {});
+    const std::string opponentId(20, 'B');
+    const auto send = [&](const std::string& path, const nlohmann::json& body) {
+        int status = 0;
+        opponent.send({.method = path.starts_with("/backend/cz/challenges") ? "PUT" : "POST",
+                       .url = address + path,
+                       .headers = {{"X-Api-Token", server::DEFAULT_API_TOKEN},
+                                   {"Content-Type", "application/json"},
+                                   {"Authorization", "Bearer " + std::string(40, 'b')},
+                                   {"X-Player-Id", opponentId}},
+                       .body = body.dump()},
+                      {*this, [&](const engine::http::Response& response) { status = response.status; }});
+        run(0.1);
+        return status;
+    };
+    ASSERT_EQ(send("/backend/cz/players", {{"id", opponentId}}), 200);
+    ASSERT_EQ(send("/backend/cz/challenges/" + opponentId, {{"ownerId", player().id}, {"numRounds", 1}}), 200);
+    ASSERT_EQ(send("/api/cz/players/notify", {{"newGame", true}, {"playerId", player().id}}), 200);
     run(20);
     EXPECT_EQ(notifications, 1);
 }

@@ -1,6 +1,7 @@
 #include "tests/rig/GameRig.h"
 
 #include "QuorvaneAndroid.h"
+#include "network/URLProxy.h"
 #include "utils/QuorUtils.h"
 
 namespace quorvane {
@@ -68,6 +69,34 @@ nlohmann::json GameRig::request(const nlohmann::json& request) {
     if (answer["ok"] != true)
         throw std::runtime_error(request.dump() + " failed: " + answer.value("error", ""));
     return answer;
+}
+
+int GameRig::sendFromAnotherInstallation(const std::string& playerId, const std::string& method,
+                                         const std::string& path, const nlohmann::json& body) {
+    const std::string& base = URLProxy::BASE_URL;
+    engine::http::Request request{.method = method,
+                                  .url = base.substr(0, base.rfind("/api/")) + path,
+                                  .headers = {{"X-Api-Token", Game::cfg("apiToken")},
+                                              {"Authorization", "Bearer " + std::string(40, '7')},
+                                              {"X-Player-Id", playerId}}};
+    if (!body.is_null()) {
+        request.headers.emplace_back("Content-Type", "application/json");
+        request.body = body.dump();
+    }
+    if (!_otherInstallation)
+        _otherInstallation.emplace();
+    int status = 0;
+    _otherInstallation->send(std::move(request),
+                             {*this, [&status](const engine::http::Response& response) { status = response.status; }});
+    run(0.1);
+    return status;
+}
+
+std::string GameRig::introduceAnotherPlayer(const std::string& name) {
+    std::string id = name;
+    id.resize(20, '0');
+    EXPECT_EQ(sendFromAnotherInstallation(id, "POST", "/backend/cz/players", {{"id", id}, {"name", name}}), 200);
+    return id;
 }
 
 } // namespace quorvane

@@ -3,6 +3,7 @@
 #include "app/Launcher.h"
 #include "core/Game.h"
 #include "core/Settings.h"
+#include "engine/http/Client.h"
 #include "flx/UserProxy.h"
 #include "tests/rig/ScriptedServer.h"
 #include "tests/support/TemporaryFolder.h"
@@ -33,6 +34,12 @@ protected:
     void tap(const support::Query& query);
     void shot(const std::string& name);
     nlohmann::json request(const nlohmann::json& request);
+    /// Sends a request to the running server from another installation, with the proof that it acts as `playerId`,
+    /// and answers the status. `path` begins with the service, as "/api/cz/...".
+    int sendFromAnotherInstallation(const std::string& playerId, const std::string& method, const std::string& path,
+                                    const nlohmann::json& body = nullptr);
+    /// A player of that other installation, introduced to the backend.
+    std::string introduceAnotherPlayer(const std::string& name);
 
     /// A callback that keeps its argument.
     template <class T>
@@ -51,6 +58,7 @@ protected:
 private:
     std::optional<app::Launcher> _launcher;
     std::optional<pilot::Pilot> _pilot;
+    std::optional<engine::http::Client> _otherInstallation;
 };
 
 } // namespace quorvane

@@ -83,7 +83,13 @@ TEST_F(AccountTest, AGuestIsNotified) {
     start();
     int banners = 0;
     game().notifs().on(NotificationService::CHALLENGE_ARRIVED, *this, [&] { ++banners; });
-    game().notifs().sendChallangeNotification(user().id, true);
+    // An opponent on another device hands the guest a challenge and has them notified.
+    const std::string opponent = introduceAnotherPlayer("Opponent");
+    const nlohmann::json duel{{"ownerId", user().id}, {"numRounds", 1}};
+    ASSERT_EQ(sendFromAnotherInstallation(opponent, "PUT", "/backend/cz/challenges/" + opponent, duel), 200);
+    ASSERT_EQ(sendFromAnotherInstallation(opponent, "POST", "/api/cz/players/notify",
+                                          {{"playerId", user().id}, {"newGame", true}}),
+              200);
     run(12);
     EXPECT_EQ(banners, 1);
 }

@@ -1,8 +1,6 @@
 #include "network/ModelService.h"
 #include "db/vo/Ct_SubmittedStateVO.h"
-#include "engine/http/Client.h"
 #include "flx/Challenge.h"
-#include "network/URLProxy.h"
 #include "network/responder/Responders.h"
 #include "network/serialize/Serializer.h"
 #include "tests/rig/GameRig.h"
@@ -33,40 +31,10 @@ protected:
         EXPECT_TRUE(done);
     }
 
-    /// Answers the status of a request to the running server, sent with the proof of `playerId` as another
-    /// installation holds it. The first request introduces that player.
-    int sendAsOtherInstallation(const std::string& playerId, const std::string& method, const std::string& path,
-                                const nlohmann::json& body) {
-        const std::string& base = URLProxy::BASE_URL;
-        const std::string origin = base.substr(0, base.rfind("/api/"));
-        engine::http::Request request{.method = method,
-                                      .url = origin + path,
-                                      .headers = {{"Content-Type", "application/json"},
-                                                  {"X-Api-Token", Game::cfg("apiToken")},
-                                                  {"Authorization", "Bearer " + std::string(40, '7')},
-                                                  {"X-Player-Id", playerId}},
-                                      .body = body.dump()};
-        int status = 0;
-        if (!_client)
-            _client.emplace();
-        _client->send(std::move(request),
-                      {*this, [&](const engine::http::Response& response) { status = response.status; }});
-        run(0.1);
-        return status;
-    }
-
-    std::string introduceOtherPlayer() {
-        const std::string id(20, 'O');
-        EXPECT_EQ(sendAsOtherInstallation(id, "POST", "/backend/cz/players", {{"id", id}}), 200);
-        return id;
-    }
-
     ModelService::Failure unexpected() {
         return {*this,
                 [](const FaultReason& reason) { ADD_FAILURE() << service().lastUrl() << ": " << reason.message; }};
     }
-
-    std::optional<engine::http::Client> _client;
 };
 
 TEST_F(ModelServiceTest, TheCompanionServerUnderstandsTheCallsAboutQuestions) {
@@ -92,11 +60,11 @@ TEST_F(ModelServiceTest, TheCompanionServerUnderstandsTheCallsAboutQuestions) {
     EXPECT_THAT(ask<SubmittedList>(&ModelService::getAllUserSubmitted, me).submittedQuestions, ElementsAre(question));
 
     // The player judges another's question: their own is never handed out.
-    const std::string author = introduceOtherPlayer();
+    const std::string author = introduceAnotherPlayer("Author");
     QuestionSubmittedVO othersQuestion = question;
     othersQuestion.playerId = author;
-    ASSERT_EQ(sendAsOtherInstallation(author, "POST", "/api/cz/submittedQuestions",
-                                      nlohmann::json::parse(Serializer::serialize(othersQuestion))),
+    ASSERT_EQ(sendFromAnotherInstallation(author, "POST", "/api/cz/submittedQuestions",
+                                          nlohmann::json::parse(Serializer::serialize(othersQuestion))),
               200);
     const int others = ask<QuestionSubmittedVO>(&ModelService::getRandomSubmitted, me).id;
     EXPECT_NE(others, submission);
@@ -130,7 +98,7 @@ TEST_F(ModelServiceTest, TheCompanionServerUnderstandsTheCallsAboutPlayers) {
     EXPECT_EQ(refused.value().status, 403);
     EXPECT_EQ(ask<Id>(&ModelService::getUserByFacebookId, "12345"), std::nullopt);
 
-    const std::string opponent = introduceOtherPlayer();
+    const std::string opponent = introduceAnotherPlayer("Opponent");
     Challenge duel;
     duel.ownerId = opponent;
     duel.numRounds = 1;
