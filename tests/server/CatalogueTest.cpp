@@ -78,7 +78,9 @@ TEST_F(CatalogueTest, TheFirstImportDatesTheQuestionsAtTheCataloguesTimeAndLater
     catalogue["questions"][0] = question(1, "Která řeka protéká Českými Budějovicemi?", "Malše", {7});
     catalogue["questions"].push_back(question(4, "Kolik je dvakrát dvě?", "Čtyři", {7}));
     writeCatalogue();
-    const int accepted = game().post("/submittedQuestions", submission("ann", "Umí tučňák létat?")).json()["id"];
+    const Device ann = install("Ann");
+    const int accepted =
+        game(ann).post("/submittedQuestions", submission(ann.playerId, "Umí tučňák létat?")).json()["id"];
     moderate([&](Moderation& moderation) { moderation.acceptSubmission(accepted, {.packId = 7, .level = 2}); });
     const Json news = Json::parse("[[4, " + std::to_string(COMMUNITY_ID_BASE + accepted) + "], [1], []]");
     for (int device = 0; device < 2; ++device)
