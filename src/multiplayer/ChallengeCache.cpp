@@ -34,6 +34,17 @@ ChallengePtr ChallengeCache::getChallenge(const std::optional<std::string>& id) 
     return found == _challenges.end() ? nullptr : *found;
 }
 
+namespace {
+
+/// A refresh brings the turn that the device has already seen, and perhaps compared, back unchanged. The count of
+/// sets tells turns apart, and the holder too once the count has stopped at its largest value.
+bool isSameTurn(const Challenge& cached, const Challenge& record) {
+    const bool otherHolder = !cached.ownerId.empty() && !record.ownerId.empty() && cached.ownerId != record.ownerId;
+    return cached.numRounds == record.numRounds && !otherHolder;
+}
+
+} // namespace
+
 void ChallengeCache::addCache(const std::vector<ChallengePtr>& records) {
     for (const ChallengePtr& record : records) {
         if (!record)
@@ -41,7 +52,7 @@ void ChallengeCache::addCache(const std::vector<ChallengePtr>& records) {
         const auto cached = std::ranges::find(_challenges, record->id, &Challenge::id);
         if (cached == _challenges.end())
             _challenges.push_back(record);
-        else if ((*cached)->numRounds == record->numRounds)
+        else if (isSameTurn(**cached, *record))
             (*cached)->deleted |= record->deleted;
         else
             *cached = record;

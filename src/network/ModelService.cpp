@@ -127,8 +127,9 @@ void ModelService::postSubmittedQuestion(const QuestionSubmittedVO& question, Su
          question.playerId.value_or(currentPlayer()));
 }
 
-void ModelService::postCloseSubmitted(int serverId, Done success, Failure failure) {
-    post("/submittedQuestions/close/" + to_string(serverId), "", ignoringReply(success, failure), currentPlayer());
+void ModelService::postCloseSubmitted(int serverId, const OptionalText& authorId, Done success, Failure failure) {
+    post("/submittedQuestions/close/" + to_string(serverId), "", ignoringReply(success, failure),
+         authorId.value_or(currentPlayer()));
 }
 
 void ModelService::postQuestionEval(int serverId, std::string_view type, const std::string& playerId,
@@ -149,8 +150,9 @@ void ModelService::postFlaggedQuestions(const QuestionFlaggedVO& flagged, Succes
          flagged.playerId.value_or(currentPlayer()));
 }
 
-void ModelService::postCloseFlagged(int serverId, Done success, Failure failure) {
-    post("/flaggedQuestions/close/" + to_string(serverId), "", ignoringReply(success, failure), currentPlayer());
+void ModelService::postCloseFlagged(int serverId, const OptionalText& authorId, Done success, Failure failure) {
+    post("/flaggedQuestions/close/" + to_string(serverId), "", ignoringReply(success, failure),
+         authorId.value_or(currentPlayer()));
 }
 
 void ModelService::getPlayerInfo(const std::string& playerId, Success<PlayerInfo> success, Failure failure) {

@@ -43,7 +43,9 @@ public:
                        Failure failure = {});
     /// Answers the server's id of the submission.
     void postSubmittedQuestion(const QuestionSubmittedVO& question, Success<int> success, Failure failure = {});
-    void postCloseSubmitted(int serverId, Done success, Failure failure = {});
+    /// Speaks as the author, who may be a guest that this installation held before a login; by default the current
+    /// player.
+    void postCloseSubmitted(int serverId, const OptionalText& authorId, Done success, Failure failure = {});
     /// `type` is a CorrectorValue.
     void postQuestionEval(int serverId, std::string_view type, const std::string& playerId, const OptionalText& altText,
                           Done success, Failure failure = {});
@@ -51,7 +53,8 @@ public:
     void getAllUserFlagged(const std::string& playerId, Success<FlaggedList> success, Failure failure = {});
     /// Answers the server's id of the report.
     void postFlaggedQuestions(const QuestionFlaggedVO& flagged, Success<int> success, Failure failure = {});
-    void postCloseFlagged(int serverId, Done success, Failure failure = {});
+    /// As `postCloseSubmitted`.
+    void postCloseFlagged(int serverId, const OptionalText& authorId, Done success, Failure failure = {});
 
     void getPlayerInfo(const std::string& playerId, Success<PlayerInfo> success, Failure failure = {});
     /// Answers a player id, or nothing when the server names none.

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace quorvane {
 namespace {
 
@@ -34,6 +36,20 @@ TEST_F(ChallengeStorage, TheCacheKeepsAnUnsentComparisonAndTakesALaterTurn) {
     EXPECT_EQ(reread.getChallenge("a")->toJson(), compared->toJson());
     EXPECT_EQ(reread.getChallenge("b")->toJson(), later->toJson());
     EXPECT_EQ(reread.getChallenge(std::nullopt), nullptr);
+}
+
+TEST_F(ChallengeStorage, AtTheLargestCountOfSetsTheHolderTellsTurnsApart) {
+    constexpr int LAST = std::numeric_limits<int>::max();
+    const auto sent = record({{"id", "c"}, {"ownerId", "bob"}, {"numRounds", LAST}, {"questions", {1, 2, 3, 4, 5, 6}}});
+    ChallengeCache cache;
+    cache.addCache({sent});
+    cache.addCache({record({{"id", "c"}, {"ownerId", "bob"}, {"numRounds", LAST}, {"deleted", true}})});
+    EXPECT_EQ(cache.getChallenge("c"), sent);
+    EXPECT_TRUE(sent->deleted);
+
+    const auto answered = record({{"id", "c"}, {"ownerId", "me"}, {"numRounds", LAST}, {"questions", {7, 8, 9}}});
+    cache.addCache({answered});
+    EXPECT_EQ(cache.getChallenge("c"), answered);
 }
 
 TEST_F(ChallengeStorage, TheAllTimeScoreStartsFromTheWeeklyOneWhichAloneIsTurnedRound) {

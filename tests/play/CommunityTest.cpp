@@ -195,6 +195,33 @@ TEST_F(Community, AGuestsAcceptedFlagPaysEightCoinsOnce) {
     EXPECT_THAT(player.record()["achievementProgresses"], Contains("5p1"));
 }
 
+TEST_F(Community, AFlagSentAsAGuestIsStillClosedAndPaidAfterASocialLogin) {
+    const std::string question = sendAFlag();
+    const auto guest = player.record()["id"];
+    moderate(server, {"accept-flag", "1"});
+    returnLater();
+    openFlags();
+    player.waitFor(withTexture("state_accepted.png"));
+    player.back();
+    player.waitForScreen("ProfileScene");
+    player.tapText(player.text("doLogin"));
+    player.waitForScreen("LoginScene");
+    player.tapTexture("fbIconBig.png");
+    player.waitForText(player.text("loginSuccessful"));
+    player.waitForScreen("TitleScene");
+    ASSERT_NE(player.record()["id"], guest);
+
+    const int before = coins();
+    goToProfile(player);
+    openFlags();
+    openRow(player, question);
+    player.tap(OK);
+    player.waitFor(ofClass("ReviewReward"));
+    player.wait(5);
+    player.expectTidy();
+    EXPECT_EQ(coins(), before + 8);
+}
+
 TEST_F(Community, ARejectedFlagShowsItsReasonAndCanThenBeDeleted) {
     const std::string question = sendAFlag();
     moderate(server, {"reject-flag", "1", "--reason", "Odpověď sedí."});

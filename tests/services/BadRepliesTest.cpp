@@ -45,11 +45,11 @@ TEST_P(BadReplies, EveryCallOfTheGameServerAndTheBackendEndsOnce) {
     server.getSubmittedState(ok, failed);
     server.getDuplicates({}, ok, failed);
     server.postSubmittedQuestion({}, ok, failed);
-    server.postCloseSubmitted(1, ok, failed);
+    server.postCloseSubmitted(1, std::nullopt, ok, failed);
     server.postQuestionEval(1, "spam", "me", std::nullopt, ok, failed);
     server.getAllUserFlagged("me", ok, failed);
     server.postFlaggedQuestions({}, ok, failed);
-    server.postCloseFlagged(1, ok, failed);
+    server.postCloseFlagged(1, std::nullopt, ok, failed);
     server.getPlayerInfo("me", ok, failed);
     server.getRandomPlayer(ok, failed);
     server.getUserByFacebookId("1", ok, failed);

@@ -76,8 +76,8 @@ TEST_F(ModelServiceTest, TheCompanionServerUnderstandsTheCallsAboutQuestions) {
 
     // Neither has been decided, so the server finds both and refuses to close them.
     std::optional<FaultReason> submissionOpen, reportOpen;
-    service().postCloseSubmitted(submission, {}, into(submissionOpen));
-    service().postCloseFlagged(report, {}, into(reportOpen));
+    service().postCloseSubmitted(submission, me, {}, into(submissionOpen));
+    service().postCloseFlagged(report, me, {}, into(reportOpen));
     run(0.1);
     EXPECT_EQ(submissionOpen.value().status, 409);
     EXPECT_EQ(reportOpen.value().status, 409);

@@ -41,9 +41,11 @@ protected:
     /// Ties a row to the operations of the game server and of the store that serve its kind.
     template <class RowPtr, class Close, class Update, class Delete>
     Row rowOf(const RowPtr& row, Close close, Update update, Delete remove) {
-        return {row->state, row->isClosed, row->rejectReason,
+        return {row->state,
+                row->isClosed,
+                row->rejectReason,
                 [&server = game.modelService(), row, close](auto closed, auto failed) {
-                    (server.*close)(row->serverId, closed, failed);
+                    (server.*close)(row->serverId, row->playerId, closed, failed);
                 },
                 [&store = game.db(), row, update](int state, bool isClosed, auto written) {
                     row->state = state;
