@@ -26,7 +26,7 @@ FlagQButton::FlagQButton(Game& game, double width) : ButtonBase(width, HEIGHT * 
     add<SlicedImage>(game.assets().getScale9Texture(Key::skin9_grey_round), width, height()).setColor(SKIN_COLOR);
 
     Image& icon = addChild(game.assets().makeImage(Key::flagQuestionExcl));
-    icon.setScale(scale / Assets::gfxScaleSet);
+    icon.setScale(scale);
     auto& label = add<TextField>(width, CONTENT_HEIGHT * scale, Game::text(LocalKey::FLAG_QUESTION),
                                  QuorvaneTheme::semibold(QuorvaneTheme::smallFontSize, TEXT_COLOR));
     label.setAutoSize(AutoSize::Horizontal);
