@@ -145,7 +145,7 @@ TEST(MiniGames, TilesStandOnTheCardsMiddleLineAndTheCoinLiesAcrossIt) {
             EXPECT_NEAR(tile.box.bottom(), card.box.center().y, 0.5) << tile.texture;
             EXPECT_TRUE(isAtASlotsEnd(tile.box.center().x + tile.box.width)) << tile.box.x;
         }
-        // The coin's middle is where a tile's would be.
+        // Across, the coin's middle is where a tile's would be.
         for (const Node& coinNode : coins) {
             EXPECT_NEAR(coinNode.box.center().y, card.box.center().y, 0.5);
             EXPECT_TRUE(isAtASlotsEnd(coinNode.box.center().x + tiles.front().box.width)) << coinNode.box.x;

@@ -66,8 +66,8 @@ engine::Image& MatchCard::addCoin(Tile sizeOf) {
     const double side = tileTexture(sizeOf, _assets).width();
     auto& coin = add<engine::Image>(_assets.getTextureFromAtlas(Key::coin_huge));
     coin.scaleToWidth(side);
-    // Its middle is where a tile's would be, on the card's middle line. Put by its top-left corner a picture's width
-    // before the slot's end, a coin in the last slot would lie over the card's right edge.
+    // Across, its middle is where a tile's would be; down, it is centred on the card. Put by its top-left corner a
+    // picture's width before the slot's end, a coin in the last slot would lie over the card's right edge.
     coin.setPosition(nextSlotEnd() - side * Assets::scaleFromSet - coin.width() / 2, (_size.y - coin.height()) / 2);
     _slots.push_back(nullptr);
     return coin;
