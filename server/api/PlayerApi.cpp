@@ -8,6 +8,11 @@ namespace {
 
 constexpr std::size_t MAX_TEXT_LENGTH = 256;
 
+/// Only a login by key proves a social account, and a link counts only for the player it proved.
+bool provesSocialId(const std::optional<Row>& player, const std::string& socialId) {
+    return player && (*player)["authType"].asText() == "key" && (*player)["authId"].asOptionalText() == socialId;
+}
+
 } // namespace
 
 void PlayerApi::addRoutes(Router& router) {
@@ -36,8 +41,13 @@ Response PlayerApi::info(const Request& request) {
 }
 
 Response PlayerApi::bySocialId(const Request& request) {
-    const auto playerId = _roster.playerOfSocialId(editionOf(request).code, request.capture("socialId"));
-    return playerId ? Response::json({{"floxId", *playerId}}) : Response::done();
+    const Edition& edition = editionOf(request);
+    const std::string& socialId = request.capture("socialId");
+    const auto playerId = _roster.playerOfSocialId(edition.code, socialId);
+    // A link that a server stored before links were checked may name anyone.
+    if (!playerId || !provesSocialId(_accounts.find(edition.code, *playerId), socialId))
+        return Response::done();
+    return Response::json({{"floxId", *playerId}});
 }
 
 Response PlayerApi::update(const Request& request) {
@@ -50,9 +60,7 @@ Response PlayerApi::update(const Request& request) {
     const bool waiting = setsWaiting && fields::boolean(body, "waitingChallenges");
     if (links) {
         _accounts.requireActingAs(request, playerId);
-        // Only a login by key proves a social account, and the link is the one it proved.
-        const auto player = _accounts.find(edition.code, playerId);
-        if (!player || (*player)["authType"].asText() != "key" || (*player)["authId"].asOptionalText() != socialId)
+        if (!provesSocialId(_accounts.find(edition.code, playerId), socialId))
             throw Refusal(Status::Forbidden, "Only a login with that social account links it to a player");
         _roster.linkSocialId(edition.code, socialId, playerId);
     }

@@ -1,5 +1,8 @@
 #include "tests/server/ServerTest.h"
 
+#include "engine/sql/Database.h"
+#include "server/data/Storage.h"
+
 namespace server::test {
 
 /// The game-server calls that speak for a player, tried by someone who holds a copy of the game but not that player.
@@ -48,6 +51,12 @@ TEST_F(CallerProofTest, ASocialIdLinksOnlyToThePlayerWhoseKeyLoginProvedIt) {
 
     EXPECT_EQ(game(eve).post("/players", link(eve.playerId, eveSocial)).status, 200);
     EXPECT_EQ(game().get("/players/facebook/" + eveSocial).json()["floxId"], eve.playerId);
+
+    // A link that an earlier server took on the application token's word names nobody.
+    const std::string malloriesSocial = joinNetwork("Mallory");
+    engine::sql::Database(options.dataDir / Storage::FILE_NAME)
+        .run("INSERT INTO SocialLink VALUES (?, 'cz', ?)", {malloriesSocial, ann.playerId});
+    EXPECT_EQ(game().get("/players/facebook/" + malloriesSocial).json(), Json::object());
 }
 
 TEST_F(CallerProofTest, NothingIsSaidOrReadInAnotherPlayersName) {
