@@ -216,6 +216,15 @@ TEST_F(Duel, ATurnAtTheLargestCountIsStillHandedOver) {
     ann.tap(row());
     skipComparison(ann);
     EXPECT_EQ(idsOf(answerSet(ann, "RRRRRR")), idsOf(second));
+
+    // The count stays where it is, and the next turn still reaches Bob as a turn of his own.
+    const Set third = playOwnSet(ann, "WRWRWR");
+    send(ann);
+    refreshList(bob);
+    ASSERT_TRUE(isMyTurn(bob));
+    bob.tap(row());
+    skipComparison(bob);
+    EXPECT_EQ(idsOf(answerSet(bob, "RRRRRR")), idsOf(third));
 }
 
 TEST_F(Duel, ASendThatTheServerRefusesSaysSoAndLeavesTheTurnToThePlayer) {

@@ -34,6 +34,17 @@ void skip(Player& player, const Kind& kind) {
     expectRoundGoesOn(player, kind, 1);
 }
 
+/// Matches tiles, in as many rounds as it takes, until a coin lies on a card.
+void playMatchSameUntilACoinShows(Player& player, const Query& coin) {
+    while (!player.sees(coin)) {
+        if (!player.sees(ofClass("MatchCard")))
+            callHelp(player, {&MATCH_SAME});
+        else
+            player.tapAt(upperTile(player.look(), true));
+        player.wait(1.5);
+    }
+}
+
 int coins(Player& player) {
     return player.record().at("coins");
 }
@@ -120,13 +131,7 @@ TEST(MiniGames, TheMazesBrainStandsOnNodePointsAndItsCoinIsCreditedOnce) {
 TEST(MiniGames, TilesStandOnTheCardsMiddleLineAndTheCoinLiesAcrossIt) {
     Player player;
     const Query coin = withTexture("coin_huge.png");
-    while (!player.sees(coin)) {
-        if (!player.sees(ofClass("MatchCard")))
-            callHelp(player, {&MATCH_SAME});
-        else
-            player.tapAt(upperTile(player.look(), true));
-        player.wait(1.5);
-    }
+    playMatchSameUntilACoinShows(player, coin);
     const View view = player.look();
     for (const Node& card : view.all(withTexture("matchsame_skin9.png"))) {
         SCOPED_TRACE(card.box.y);
@@ -157,13 +162,7 @@ TEST(MiniGames, TilesStandOnTheCardsMiddleLineAndTheCoinLiesAcrossIt) {
 TEST(MiniGames, EscapeDuringACoinsFlightKeepsTheCoin) {
     Player player;
     const Query coin = withTexture("coin_huge.png");
-    while (!player.sees(coin)) {
-        if (!player.sees(ofClass("MatchCard")))
-            callHelp(player, {&MATCH_SAME});
-        else
-            player.tapAt(upperTile(player.look(), true));
-        player.wait(1.5);
-    }
+    playMatchSameUntilACoinShows(player, coin);
     const int before = coins(player);
     const View view = player.look();
     player.tapAt(upperTile(view, false));
