@@ -21,6 +21,9 @@ constexpr std::int64_t LINK_LIFETIME_SECONDS = 3600;
 constexpr std::int64_t SPENT_LINK_MEMORY_SECONDS = 30 * 24 * 3600;
 /// Keeps the server from being used to flood a mailbox.
 constexpr int MAX_OPEN_LINKS_PER_ADDRESS = 10;
+/// Of a LoginLink row named "link": its installation has confirmed its address, which uses up every such link.
+constexpr const char* LINK_IS_USED = "EXISTS (SELECT 1 FROM ConfirmedAddress AS confirmed WHERE "
+                                     "confirmed.sessionHash = link.sessionHash AND confirmed.address = link.address)";
 
 /// A link that the mail program, a scanner or a preview may fetch; only the form on its page confirms.
 enum class LinkState { Open, Expired, Used, Unknown };
@@ -60,6 +63,24 @@ std::string formField(std::string_view body, std::string_view name) {
         body.remove_prefix(std::min(body.size(), pair.size() + 1));
     }
     return {};
+}
+
+/// A link stays known for a while after it has been used or has expired; confirming its address uses it up, together
+/// with every other link that the same installation got for that address.
+Link lookUp(Storage& storage, const std::string& secret) {
+    if (!isLinkSecret(secret))
+        return {LinkState::Unknown, std::nullopt};
+    auto row = storage->first(fmt::format("SELECT sessionHash, address, expiresAt, {} AS used FROM LoginLink AS link "
+                                          "WHERE secretHash = ?",
+                                          LINK_IS_USED),
+                              {sha256(secret)});
+    if (!row)
+        return {LinkState::Unknown, std::nullopt};
+    if ((*row)["used"].asBool())
+        return {LinkState::Used, std::nullopt};
+    if ((*row)["expiresAt"].asInt64() <= storage.now())
+        return {LinkState::Expired, std::nullopt};
+    return {LinkState::Open, std::move(row)};
 }
 
 /// The one button of an open link's page, with the question that it answers.
@@ -154,9 +175,9 @@ Response LoginApi::loginByMail(const Request& request) {
 Response LoginApi::mailLink(const Session& session, const std::string& address) {
     _storage->run("DELETE FROM LoginLink WHERE expiresAt <= ?", {_storage.now() - SPENT_LINK_MEMORY_SECONDS});
     const Row openLinks = _storage
-                              ->first("SELECT count(*) FROM LoginLink AS link WHERE address = ? AND expiresAt > ? AND "
-                                      "NOT EXISTS (SELECT 1 FROM ConfirmedAddress AS confirmed WHERE "
-                                      "confirmed.sessionHash = link.sessionHash AND confirmed.address = link.address)",
+                              ->first(fmt::format("SELECT count(*) FROM LoginLink AS link WHERE address = ? AND "
+                                                  "expiresAt > ? AND NOT {}",
+                                                  LINK_IS_USED),
                                       {address, _storage.now()})
                               .value();
     if (openLinks[0].asInt() >= MAX_OPEN_LINKS_PER_ADDRESS)
@@ -185,28 +206,6 @@ Response LoginApi::mailLink(const Session& session, const std::string& address) 
     };
     return response;
 }
-
-namespace {
-
-/// A link stays known for a while after it has been used or has expired; confirming its address uses it up, together
-/// with every other link that the same installation got for that address.
-Link lookUp(Storage& storage, const std::string& secret) {
-    if (!isLinkSecret(secret))
-        return {LinkState::Unknown, std::nullopt};
-    auto row = storage->first("SELECT sessionHash, address, expiresAt, EXISTS (SELECT 1 FROM ConfirmedAddress AS "
-                              "confirmed WHERE confirmed.sessionHash = link.sessionHash AND confirmed.address = "
-                              "link.address) AS used FROM LoginLink AS link WHERE secretHash = ?",
-                              {sha256(secret)});
-    if (!row)
-        return {LinkState::Unknown, std::nullopt};
-    if ((*row)["used"].asBool())
-        return {LinkState::Used, std::nullopt};
-    if ((*row)["expiresAt"].asInt64() <= storage.now())
-        return {LinkState::Expired, std::nullopt};
-    return {LinkState::Open, std::move(row)};
-}
-
-} // namespace
 
 Response LoginApi::showLink(const Request& request) {
     const Edition& edition = editionOf(request);

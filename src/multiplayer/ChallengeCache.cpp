@@ -17,6 +17,13 @@ constexpr const char* LIST_KEY = "jey";
 constexpr const char* TAG_KEY = "type";
 constexpr const char* TYPE_TAG = "cz.tenvo.quorvane.flx";
 
+/// A refresh brings the turn that the device has already seen, and perhaps compared, back unchanged. The count of
+/// sets tells turns apart, and the holder too once the count has stopped at its largest value.
+bool isSameTurn(const Challenge& cached, const Challenge& record) {
+    const bool otherHolder = !cached.ownerId.empty() && !record.ownerId.empty() && cached.ownerId != record.ownerId;
+    return cached.numRounds == record.numRounds && !otherHolder;
+}
+
 } // namespace
 
 ChallengeCache::ChallengeCache() {
@@ -33,17 +40,6 @@ ChallengePtr ChallengeCache::getChallenge(const std::optional<std::string>& id) 
     const auto found = std::ranges::find(_challenges, id, &Challenge::id);
     return found == _challenges.end() ? nullptr : *found;
 }
-
-namespace {
-
-/// A refresh brings the turn that the device has already seen, and perhaps compared, back unchanged. The count of
-/// sets tells turns apart, and the holder too once the count has stopped at its largest value.
-bool isSameTurn(const Challenge& cached, const Challenge& record) {
-    const bool otherHolder = !cached.ownerId.empty() && !record.ownerId.empty() && cached.ownerId != record.ownerId;
-    return cached.numRounds == record.numRounds && !otherHolder;
-}
-
-} // namespace
 
 void ChallengeCache::addCache(const std::vector<ChallengePtr>& records) {
     for (const ChallengePtr& record : records) {
