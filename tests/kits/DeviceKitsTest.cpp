@@ -6,6 +6,9 @@
 namespace kits {
 namespace {
 
+/// How many tenths of a second a request from another device may wait for its reply.
+constexpr int REPLY_TRIES = 50;
+
 class DeviceKitsTest : public KitsRig {
 protected:
     /// Starts a run, plays that many rounds and answers how often the prompt came.
@@ -58,6 +61,8 @@ TEST_F(DeviceKitsTest, ANotificationArrivesOnceUnderATokenThatNeverChanges) {
     engine::http::Client opponent;
     const std::string opponentId(20, 'B');
     const auto send = [&](const std::string& path, const nlohmann::json& body) {
+        // Owned by this one send, so a reply that comes after it has given up writes into nothing.
+        engine::Scope reply;
         int status = 0;
         opponent.send({.method = path.starts_with("/backend/cz/challenges") ? "PUT" : "POST",
                        .url = address + path,
@@ -66,8 +71,9 @@ TEST_F(DeviceKitsTest, ANotificationArrivesOnceUnderATokenThatNeverChanges) {
                                    {"Authorization", "Bearer " + std::string(40, 'b')},
                                    {"X-Player-Id", opponentId}},
                        .body = body.dump()},
-                      {*this, [&](const engine::http::Response& response) { status = response.status; }});
-        run(0.1);
+                      {reply, [&status](const engine::http::Response& response) { status = response.status; }});
+        for (int tries = 0; status == 0 && tries < REPLY_TRIES; ++tries)
+            run(0.1);
         return status;
     };
     ASSERT_EQ(send("/backend/cz/players", {{"id", opponentId}}), 200);

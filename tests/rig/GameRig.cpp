@@ -6,6 +6,11 @@
 
 namespace quorvane {
 
+namespace {
+/// How many tenths of a second a request from another installation may wait for its reply.
+constexpr int REPLY_TRIES = 50;
+} // namespace
+
 GameRig::GameRig() : options{.dataDir = folder.path(), .clockStart = 1'750'000'000} {
     const char* size = std::getenv("QUORVANE_SIZE");
     if (engine::Size stage; size && std::sscanf(size, "%dx%d", &stage.width, &stage.height) == 2)
@@ -85,10 +90,13 @@ int GameRig::sendFromAnotherInstallation(const std::string& playerId, const std:
     }
     if (!_otherInstallation)
         _otherInstallation.emplace();
+    // The reply is owned by this call, so one that comes after it has given up writes into nothing.
+    engine::Scope reply;
     int status = 0;
     _otherInstallation->send(std::move(request),
-                             {*this, [&status](const engine::http::Response& response) { status = response.status; }});
-    run(0.1);
+                             {reply, [&status](const engine::http::Response& response) { status = response.status; }});
+    for (int tries = 0; status == 0 && tries < REPLY_TRIES; ++tries)
+        run(0.1);
     return status;
 }
 
