@@ -88,7 +88,7 @@ private:
     Router _router;
 
     /// Last, so that it stops before anything that its threads use is gone.
-    Listener _listener{_options.host, _options.port};
+    Listener _listener{_options.host, _options.port, _options.connections};
 };
 
 CompanionServer::CompanionServer(Options options)

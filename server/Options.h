@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/http/ConnectionLimits.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -38,6 +40,7 @@ struct Options {
     /// How players reach the server, for the links in mail; the listening address when empty.
     std::string publicUrl = {};
     SmtpOptions smtp = {};
+    ConnectionLimits connections = {};
 };
 
 } // namespace server

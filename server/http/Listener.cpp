@@ -1,11 +1,11 @@
 #include "server/http/Listener.h"
 
+#include "server/http/ConnectionStream.h"
 #include "server/http/Connections.h"
 #include "server/http/Router.h"
 
 #include <fmt/core.h>
 #include <httplib.h>
-#include <poll.h>
 
 #include <algorithm>
 #include <array>
@@ -20,8 +20,8 @@ namespace {
 constexpr std::size_t MAX_BODY_BYTES = 1 << 20;
 /// The request line and the headers together. The library bounds each line, but not their number.
 constexpr std::size_t MAX_HEAD_BYTES = 64 << 10;
-constexpr int IDLE_TIMEOUT_SECONDS = 30;
-constexpr int TRANSFER_TIMEOUT_SECONDS = 10;
+/// For each read and write of a request that has begun.
+constexpr std::chrono::seconds TRANSFER_TIMEOUT{10};
 
 /// Accepting only hands the socket on, so it needs no pool.
 class InlineQueue : public httplib::TaskQueue {
@@ -105,11 +105,6 @@ private:
     std::size_t _left = MAX_HEAD_BYTES;
 };
 
-bool awaitRequest(int socket) {
-    pollfd watched{.fd = socket, .events = POLLIN, .revents = 0};
-    return ::poll(&watched, 1, IDLE_TIMEOUT_SECONDS * 1000) > 0;
-}
-
 std::string reachableName(const std::string& host) {
     if (host == "0.0.0.0" || host == "::") {
         std::array<char, HOST_NAME_MAX + 1> name{};
@@ -122,11 +117,11 @@ std::string reachableName(const std::string& host) {
 
 class Listener::Transport : private httplib::Server {
 public:
-    Transport() {
+    explicit Transport(const ConnectionLimits& limits) : _limits(limits) {
         new_task_queue = [] { return new InlineQueue; };
         set_tcp_nodelay(true);
         set_payload_max_length(MAX_BODY_BYTES);
-        set_keep_alive_timeout(IDLE_TIMEOUT_SECONDS);
+        set_keep_alive_timeout(std::chrono::duration_cast<std::chrono::seconds>(limits.idle).count());
         set_keep_alive_max_count(INT_MAX);
         // The library's default, SO_REUSEPORT, would let a second server share a busy port unnoticed.
         set_socket_options([](socket_t socket) {
@@ -172,6 +167,7 @@ public:
     void start(Listener::Handler handler) {
         _handler = std::move(handler);
         const auto route = [this](const httplib::Request& request, httplib::Response& response) {
+            servedConnection->beginWork();
             write(answer(convert(request)), response);
         };
         Get("/", route).Post("/", route).Put("/", route).Delete("/", route).Patch("/", route).Options("/", route);
@@ -190,27 +186,26 @@ private:
         return true;
     }
 
-    void serve(int socket) {
+    /// Answers the requests of one connection in turn, however many of them arrive at once.
+    void serve(Connections::Handle& connection) {
+        servedConnection = &connection;
+        ConnectionStream stream(connection.socket(), TRANSFER_TIMEOUT);
+        // A crowd that connects and sends nothing must not hold its places for long.
+        stream.setDeadline(ConnectionStream::Clock::now() + _limits.firstRequest);
         bool open = true;
-        while (open && awaitRequest(socket)) {
+        while (open && stream.awaitInput(_limits.idle)) {
             bool closedByClient = false;
             bool readWhole = false;
-            bool headEnded = true;
-            HeadBoundStream* head = nullptr;
+            HeadBoundStream bounded(stream);
             const auto prepare = [&](httplib::Request& request) {
-                head->lift();
+                bounded.lift();
+                stream.setDeadline(std::nullopt);
                 normalise(request);
                 readWhole = !refuseUnmeasuredBody(request);
             };
-            const bool answered = httplib::detail::process_client_socket(
-                socket, TRANSFER_TIMEOUT_SECONDS, 0, TRANSFER_TIMEOUT_SECONDS, 0, [&](httplib::Stream& stream) {
-                    HeadBoundStream bounded(stream);
-                    head = &bounded;
-                    const bool processed = process_request(bounded, false, closedByClient, prepare);
-                    headEnded = !bounded.exhausted();
-                    return processed;
-                });
-            open = answered && readWhole && headEnded && !closedByClient;
+            const bool answered = process_request(bounded, false, closedByClient, prepare);
+            connection.endWork();
+            open = answered && readWhole && !bounded.exhausted() && !closedByClient;
         }
     }
 
@@ -225,13 +220,20 @@ private:
         }
     }
 
+    /// The connection that the calling thread serves, for the route to find; each has a thread of its own.
+    static thread_local Connections::Handle* servedConnection;
+
+    const ConnectionLimits _limits;
     Listener::Handler _handler;
     std::thread _acceptor;
     std::atomic<bool> _acceptorEnded = false;
-    Connections _connections{[this](int socket) { serve(socket); }};
+    Connections _connections{_limits.maxConnections, [this](Connections::Handle& connection) { serve(connection); }};
 };
 
-Listener::Listener(const std::string& host, int port) : _transport(std::make_unique<Transport>()) {
+thread_local Connections::Handle* Listener::Transport::servedConnection = nullptr;
+
+Listener::Listener(const std::string& host, int port, const ConnectionLimits& limits)
+    : _transport(std::make_unique<Transport>(limits)) {
     _url = fmt::format("http://{}:{}", reachableName(host), _transport->bind(host, port));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/http/ConnectionLimits.h"
 #include "server/http/Response.h"
 
 #include <functional>
@@ -16,7 +17,7 @@ public:
     using Handler = std::function<Response(Request&)>;
 
     /// Takes the port, or throws std::runtime_error.
-    Listener(const std::string& host, int port);
+    Listener(const std::string& host, int port, const ConnectionLimits& limits = {});
     ~Listener();
 
     void start(Handler handler);

@@ -1,0 +1,90 @@
+#include "server/http/ConnectionStream.h"
+
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace server {
+
+namespace {
+
+/// The numeric form of one end of the socket, as `getpeername` or `getsockname` gives it.
+void describe(int socket, int (*end)(int, sockaddr*, socklen_t*), std::string& ip, int& port) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    std::array<char, NI_MAXHOST> host{};
+    std::array<char, NI_MAXSERV> service{};
+    if (end(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+        ::getnameinfo(reinterpret_cast<sockaddr*>(&address), length, host.data(), host.size(), service.data(),
+                      service.size(), NI_NUMERICHOST | NI_NUMERICSERV) != 0)
+        return;
+    ip = host.data();
+    port = std::atoi(service.data());
+}
+
+} // namespace
+
+bool ConnectionStream::awaitInput(std::chrono::milliseconds timeout) const {
+    return hasReadAhead() || await(POLLIN, timeout);
+}
+
+bool ConnectionStream::is_readable() const {
+    return awaitInput(_transferTimeout);
+}
+
+bool ConnectionStream::is_writable() const {
+    return await(POLLOUT, _transferTimeout);
+}
+
+ssize_t ConnectionStream::read(char* buffer, size_t size) {
+    if (!hasReadAhead()) {
+        if (!await(POLLIN, _transferTimeout))
+            return -1;
+        // A large read needs no copy, and takes nothing beyond what the library asked for.
+        if (size >= _readAhead.size())
+            return ::recv(_socket, buffer, size, 0);
+        const ssize_t length = ::recv(_socket, _readAhead.data(), _readAhead.size(), 0);
+        if (length <= 0)
+            return length;
+        _readFrom = 0;
+        _readTo = static_cast<std::size_t>(length);
+    }
+    const std::size_t length = std::min(size, _readTo - _readFrom);
+    std::memcpy(buffer, _readAhead.data() + _readFrom, length);
+    _readFrom += length;
+    return static_cast<ssize_t>(length);
+}
+
+ssize_t ConnectionStream::write(const char* buffer, size_t size) {
+    if (!is_writable())
+        return -1;
+    // A client that has gone must not end the process with SIGPIPE.
+    return ::send(_socket, buffer, size, MSG_NOSIGNAL);
+}
+
+void ConnectionStream::get_remote_ip_and_port(std::string& ip, int& port) const {
+    describe(_socket, ::getpeername, ip, port);
+}
+
+void ConnectionStream::get_local_ip_and_port(std::string& ip, int& port) const {
+    describe(_socket, ::getsockname, ip, port);
+}
+
+bool ConnectionStream::await(short events, std::chrono::milliseconds timeout) const {
+    const auto end = std::min(Clock::now() + timeout, _deadline.value_or(Clock::time_point::max()));
+    pollfd watched{.fd = _socket, .events = events, .revents = 0};
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now());
+        if (left.count() < 0)
+            return false;
+        const int ready = ::poll(&watched, 1, static_cast<int>(left.count()));
+        if (ready >= 0 || errno != EINTR)
+            return ready > 0;
+    }
+}
+
+} // namespace server

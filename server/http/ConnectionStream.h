@@ -1,0 +1,50 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <array>
+#include <chrono>
+#include <optional>
+
+namespace server {
+
+/// One connection's socket, as the library reads and writes it for all of that connection's requests. The library
+/// reads a head a character at a time, which takes a block from the socket, and the rest of the block may already be
+/// the next request; so what was read ahead stays here rather than with the request that read it.
+class ConnectionStream : public httplib::Stream {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    /// Each read and write waits for the socket at most `transferTimeout`.
+    ConnectionStream(int socket, std::chrono::milliseconds transferTimeout)
+        : _socket(socket), _transferTimeout(transferTimeout) {}
+
+    /// True at once while input that was read ahead waits; otherwise waits at most `timeout` for input.
+    bool awaitInput(std::chrono::milliseconds timeout) const;
+    /// No wait for input lasts beyond it, while it is set.
+    void setDeadline(std::optional<Clock::time_point> deadline) { _deadline = deadline; }
+
+    bool is_readable() const override;
+    bool is_writable() const override;
+    ssize_t read(char* buffer, size_t size) override;
+    ssize_t write(const char* buffer, size_t size) override;
+    void get_remote_ip_and_port(std::string& ip, int& port) const override;
+    void get_local_ip_and_port(std::string& ip, int& port) const override;
+    socket_t socket() const override { return _socket; }
+
+private:
+    /// As large as the library's own blocks.
+    static constexpr std::size_t READ_AHEAD_BYTES = 4096;
+
+    bool await(short events, std::chrono::milliseconds timeout) const;
+    bool hasReadAhead() const { return _readFrom < _readTo; }
+
+    int _socket;
+    std::chrono::milliseconds _transferTimeout;
+    std::optional<Clock::time_point> _deadline;
+    std::array<char, READ_AHEAD_BYTES> _readAhead{};
+    std::size_t _readFrom = 0;
+    std::size_t _readTo = 0;
+};
+
+} // namespace server

@@ -1,0 +1,154 @@
+#include "tests/server/ServerTest.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <deque>
+#include <thread>
+
+namespace server::test {
+
+using ConnectionTest = ServerTest;
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+struct Received {
+    std::string text;
+    /// By the server, before the wait ended.
+    bool closed = false;
+};
+
+/// A client socket that sends what an HTTP client would not: nothing at all, half a request, or several at once.
+class RawConnection {
+public:
+    explicit RawConnection(int port) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+    ~RawConnection() { ::close(_socket); }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    void send(const std::string& text) const {
+        EXPECT_EQ(::send(_socket, text.data(), text.size(), MSG_NOSIGNAL), static_cast<ssize_t>(text.size()));
+    }
+
+    /// What arrives until the server closes the connection, or until `timeout` has passed.
+    Received receive(Clock::duration timeout) const {
+        Received received;
+        const auto end = Clock::now() + timeout;
+        std::array<char, 4096> buffer{};
+        for (;;) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now()).count();
+            pollfd watched{.fd = _socket, .events = POLLIN, .revents = 0};
+            if (left <= 0 || ::poll(&watched, 1, static_cast<int>(left)) <= 0)
+                return received;
+            const ssize_t length = ::recv(_socket, buffer.data(), buffer.size(), 0);
+            if (length <= 0) {
+                received.closed = true;
+                return received;
+            }
+            received.text.append(buffer.data(), static_cast<std::size_t>(length));
+        }
+    }
+
+private:
+    int _socket;
+};
+
+std::string request(const std::string& method, const std::string& path, const std::string& body = "",
+                    const std::string& connection = "keep-alive") {
+    return method + " " + path + " HTTP/1.1\r\nHost: localhost\r\nX-Api-Token: " + DEFAULT_API_TOKEN +
+           "\r\nConnection: " + connection + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+/// The status and body of each reply, in the order they came.
+std::vector<std::pair<int, Json>> replies(const std::string& text) {
+    std::vector<std::pair<int, Json>> found;
+    for (std::size_t start = text.find("HTTP/1.1 "); start != std::string::npos;) {
+        const std::size_t next = text.find("HTTP/1.1 ", start + 1);
+        const std::string reply = text.substr(start, next - start);
+        const std::size_t body = reply.find("\r\n\r\n");
+        found.emplace_back(std::stoi(reply.substr(9, 3)),
+                           body == std::string::npos ? Json() : Json::parse(reply.substr(body + 4), nullptr, false));
+        start = next;
+    }
+    return found;
+}
+
+} // namespace
+
+TEST_F(ConnectionTest, AnswersRequestsSentBackToBackInOrder) {
+    const RawConnection client(options.port);
+    client.send(request("POST", "/api/cz/questions/batch", R"({"ids": [2]})") +
+                request("GET", "/api/cz/submittedQuestions/state/") + request("GET", "/api/cz/packs", "", "close"));
+
+    const Received received = client.receive(5s);
+    EXPECT_TRUE(received.closed);
+    const auto answers = replies(received.text);
+    ASSERT_EQ(answers.size(), 3U) << received.text;
+    for (const auto& [status, body] : answers)
+        EXPECT_EQ(status, 200);
+    EXPECT_THAT(answers[0].second.dump(), testing::HasSubstr("Kolik nohou"));
+    EXPECT_TRUE(answers[1].second.contains("open")) << answers[1].second;
+    EXPECT_EQ(pluck(answers[2].second["packs"], "id"), Json({7, 8}));
+}
+
+TEST_F(ConnectionTest, ACrowdThatOnlyConnectsMakesRoomForAnHonestRequest) {
+    constexpr std::size_t PLACES = 20;
+    constexpr std::size_t CROWD = PLACES + 5;
+    options.connections = {.maxConnections = PLACES, .firstRequest = 1min, .idle = 1min};
+    restart();
+    std::deque<RawConnection> crowd;
+    for (std::size_t i = 0; i < CROWD; ++i)
+        crowd.emplace_back(options.port);
+
+    const auto start = Clock::now();
+    EXPECT_EQ(game().get("/packs").status, 200);
+    EXPECT_LT(Clock::now() - start, 2s);
+
+    // Those that waited the longest made room, for the five of the crowd beyond the places and for the honest one.
+    const std::size_t displaced = CROWD - PLACES + 1;
+    for (std::size_t i = 0; i < displaced; ++i)
+        EXPECT_TRUE(crowd[i].receive(2s).closed) << "connection " << i;
+    for (const std::size_t i : {displaced, CROWD - 1})
+        EXPECT_FALSE(crowd[i].receive(200ms).closed) << "connection " << i;
+}
+
+TEST_F(ConnectionTest, AConnectionThatSendsNoRequestSoonIsClosed) {
+    options.connections.firstRequest = 300ms;
+    restart();
+    const RawConnection silent(options.port);
+    const RawConnection halfHead(options.port);
+    const RawConnection honest(options.port);
+    halfHead.send("GET /api/cz/packs HTTP/1.1\r\nHost: localhost\r\n");
+    honest.send(request("GET", "/api/cz/packs"));
+
+    const auto start = Clock::now();
+    for (const RawConnection* connection : {&silent, &halfHead}) {
+        const Received received = connection->receive(3s);
+        EXPECT_TRUE(received.closed);
+        EXPECT_THAT(received.text, testing::Not(testing::HasSubstr("200 OK")));
+    }
+    EXPECT_LT(Clock::now() - start, 2s);
+
+    // Once a connection has sent its first request, it may wait as long as any between requests.
+    std::this_thread::sleep_for(2 * options.connections.firstRequest);
+    honest.send(request("GET", "/api/cz/submittedQuestions/state/", "", "close"));
+    const Received received = honest.receive(3s);
+    EXPECT_TRUE(received.closed);
+    const auto answers = replies(received.text);
+    ASSERT_EQ(answers.size(), 2U) << received.text;
+    EXPECT_EQ(answers[1].first, 200);
+}
+
+} // namespace server::test
