@@ -11,9 +11,10 @@
 
 namespace engine {
 
-/// A runtime in a temporary folder with a stage of 1080 x 1920, on a virtual clock.
+/// A runtime in a temporary folder with a stage of 1080 x 1920, or of another size, on a virtual clock.
 class StageTest : public testing::Test {
 protected:
+    explicit StageTest(int width = 1080, int height = 1920) : screen(width, height) {}
     ~StageTest() override { std::filesystem::remove_all(folder); }
 
     void run(double seconds, double framesPerSecond = 60) {
@@ -37,7 +38,7 @@ protected:
 
     const std::filesystem::path folder = testing::TempDir() + "quorvane-stage-" + std::to_string(getpid());
     Runtime clock{{.dataDir = folder, .virtualClockStart = 1'700'000'000, .dotsPerInch = 440}};
-    Stage screen{1080, 1920};
+    Stage screen;
     Container& root = screen.content();
 };
 

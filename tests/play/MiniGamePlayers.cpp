@@ -21,19 +21,24 @@ void tapAndPause(Player& player, Point position) {
     player.wait(SECONDS_BETWEEN_TAPS - 2 * FRAME);
 }
 
-/// Depth first along the paths, each a box between two nodes whose points are the top-left corners of its end squares.
-/// Collects the way back from `goal` to `here`.
+std::vector<Rect> pathsOf(const View& view) {
+    std::vector<Rect> paths;
+    for (const char* texture : {"maze_wall_hor.png", "maze_wall_ver.png"})
+        for (const Node& path : view.all(withTexture(texture)))
+            paths.push_back(path.box);
+    return paths;
+}
+
+/// Depth first along the paths, each a box between the middles of two nodes' squares at its ends. Collects the way
+/// back from `goal` to `here`.
 bool findWay(std::vector<Rect>& paths, Point here, Point goal, std::vector<Point>& way) {
     const auto isNear = [](Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y) < 2; };
     bool found = isNear(here, goal);
     for (auto path = paths.begin(); !found && path != paths.end(); ++path) {
-        // The brain's middle may lie a fraction of a pixel off its node's point.
-        if (!path->inflated(1).contains(here))
+        if (!path->contains(here))
             continue;
         const Rect box = std::exchange(*path, {});
-        const double thickness = std::min(box.width, box.height);
-        found = findWay(paths, {box.x + box.right() - thickness - here.x, box.y + box.bottom() - thickness - here.y},
-                        goal, way);
+        found = findWay(paths, {box.x + box.right() - here.x, box.y + box.bottom() - here.y}, goal, way);
     }
     if (found)
         way.push_back(here);
@@ -75,13 +80,18 @@ Arrows::Arrows(const View& view) {
     down = std::ranges::max(middles, {}, &Point::y);
 }
 
+Rect nodeSquareAt(const View& view, Point point) {
+    const std::vector<Rect> paths = pathsOf(view);
+    if (paths.empty())
+        throw std::runtime_error("The maze has no paths. " + view.summary());
+    const double thickness = std::min(paths.front().width, paths.front().height);
+    return {point.x, point.y, thickness, thickness};
+}
+
 void walkMazeTo(Player& player, Point goal) {
     const Query brain = withTexture("maze_rider.png");
     const View view = player.look();
-    std::vector<Rect> paths;
-    for (const char* texture : {"maze_wall_hor.png", "maze_wall_ver.png"})
-        for (const Node& path : view.all(withTexture(texture)))
-            paths.push_back(path.box);
+    std::vector<Rect> paths = pathsOf(view);
     EXPECT_EQ(paths.size(), 69u);
 
     std::vector<Point> way;
@@ -99,7 +109,7 @@ void walkMazeTo(Player& player, Point goal) {
 void playMaze(Player& player) {
     const Node finish = player.waitFor(withTexture("skin9_red_round.png").inside(ofClass("MazeGame")));
     player.wait(1);
-    walkMazeTo(player, {finish.box.x, finish.box.y});
+    walkMazeTo(player, nodeSquareAt(player.look(), {finish.box.x, finish.box.y}).center());
     player.waitFor(END_DIALOG);
 }
 

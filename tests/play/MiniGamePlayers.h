@@ -29,7 +29,10 @@ inline const Kind CROSS_ROAD{"CrossRoadGame", "minigameIcon4.png", playCrossRoad
 /// Starts new rounds until one offers one of these games, and returns as that game begins.
 const Kind& callHelp(support::Player& player, const std::set<const Kind*>& wanted);
 
-/// Follows the maze's paths until the brain's middle is on `goal`, the point of a node.
+/// The square of path at a node of the maze, from the node's point: its top-left corner, where the finish and the coin
+/// have theirs.
+engine::Rect nodeSquareAt(const support::View& view, engine::Point point);
+/// Follows the maze's paths until the brain's middle is on `goal`, the middle of a node's square.
 void walkMazeTo(support::Player& player, engine::Point goal);
 /// Where the tile stands that both cards have, or else one that only the upper card has.
 engine::Point upperTile(const support::View& view, bool common);

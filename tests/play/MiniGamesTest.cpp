@@ -3,6 +3,7 @@
 
 using namespace support;
 using engine::Point;
+using engine::Rect;
 using testing::ElementsAre;
 
 namespace minigames {
@@ -99,7 +100,31 @@ TEST(MiniGames, EscapeWorksWhileTheMazeIsDrawn) {
     skip(player, MAZE);
 }
 
-TEST(MiniGames, TheMazesBrainStandsOnNodePointsAndItsCoinIsCreditedOnce) {
+class MazeAtSize : public testing::TestWithParam<const char*> {};
+
+TEST_P(MazeAtSize, TheBrainStartsWhollyOnTheStageInTheMiddleOfTheFirstNode) {
+    Player player({.size = GetParam()});
+    callHelp(player, {&MAZE});
+    const Rect brain = player.waitFor(BRAIN).box;
+    const View view = player.look();
+    // The first node's square is the top-left corner of the paths.
+    Point corner{view.stage.right(), view.stage.bottom()};
+    for (const char* texture : {"maze_wall_hor.png", "maze_wall_ver.png"})
+        for (const Node& path : view.all(withTexture(texture)))
+            corner = {std::min(corner.x, path.box.x), std::min(corner.y, path.box.y)};
+    const Point middle = nodeSquareAt(view, corner).center();
+    EXPECT_NEAR(brain.center().x, middle.x, 1);
+    EXPECT_NEAR(brain.center().y, middle.y, 1);
+    EXPECT_GE(brain.x, view.stage.x);
+    EXPECT_GE(brain.y, view.stage.y);
+    EXPECT_LE(brain.right(), view.stage.right());
+    EXPECT_LE(brain.bottom(), view.stage.bottom());
+    player.shot(std::string("maze-start-") + GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(, MazeAtSize, testing::Values("320x480", "480x800", "540x960", "720x1280", "1080x1920"));
+
+TEST(MiniGames, TheMazesCoinIsCreditedOnce) {
     Player player;
     const Query coin = withTexture("coin.png").inside(ofClass("MazeGame"));
     // The way to a coin may lead over the finish, which ends the game first.
@@ -108,18 +133,10 @@ TEST(MiniGames, TheMazesBrainStandsOnNodePointsAndItsCoinIsCreditedOnce) {
         const Point start = player.waitFor(BRAIN).box.center();
         if (!player.sees(coin))
             continue;
-        // The first node's point is the top-left corner of the paths.
-        const View view = player.look();
-        Point corner = start;
-        for (const char* texture : {"maze_wall_hor.png", "maze_wall_ver.png"})
-            for (const Node& path : view.all(withTexture(texture)))
-                corner = {std::min(corner.x, path.box.x), std::min(corner.y, path.box.y)};
-        EXPECT_NEAR(start.x, corner.x, 1);
-        EXPECT_NEAR(start.y, corner.y, 1);
-
         const int before = coins(player);
-        const engine::Rect box = view.find(coin).box;
-        const Point place{box.x, box.y};
+        const View view = player.look();
+        const Rect box = view.find(coin).box;
+        const Point place = nodeSquareAt(view, {box.x, box.y}).center();
         for (const Point goal : {place, start, place})
             walkMazeTo(player, goal);
         isTaken = !player.sees(coin);

@@ -1,6 +1,7 @@
 #include "QuorvaneAndroid.h"
 #include "core/Assets.h"
 #include "core/ConfigProxy.h"
+#include "core/Key.h"
 #include "core/LocalKey.h"
 #include "engine/display/SlicedImage.h"
 #include "engine/text/TextField.h"
@@ -12,6 +13,8 @@
 #include "scene/Scene.h"
 #include "tests/engine/StageTest.h"
 #include "theme/QuorvaneTheme.h"
+
+#include <pugixml.hpp>
 
 using namespace engine;
 
@@ -45,6 +48,8 @@ struct BlankScene final : Scene {
 /// The real game, started as far as the title menu and then shown a screen with nothing on it.
 class UiKit : public StageTest {
 protected:
+    explicit UiKit(int width = 1080, int height = 1920) : StageTest(width, height) {}
+
     void SetUp() override {
         for (int frame = 0; frame < 600 && game.activeScreenName() != "LoginScene"; ++frame)
             run(1.0 / 60);
@@ -163,11 +168,67 @@ TEST_F(UiKit, AHintsTextFillsItsBubbleFromTopToBottom) {
         const Rect field = firstBelow<TextField>(hint)->stageBounds();
         EXPECT_EQ(field.y, bubble.y);
         EXPECT_EQ(field.height, bubble.height);
-        EXPECT_EQ(field.center().x, scene->stageWidth / 2);
-        EXPECT_EQ(field.width, scene->stageWidth - 20 * Assets::gfxScale);
+        EXPECT_EQ(field.center().x, bubble.center().x);
         hint.destroy();
     }
 }
+
+struct HintText {
+    std::string edition;
+    std::string key;
+    std::string text;
+};
+
+/// The tutorial hints of every edition.
+std::vector<HintText> allHintTexts() {
+    std::vector<HintText> hints;
+    for (const std::string edition : {"cs_CZ", "de_DE", "pl"}) {
+        pugi::xml_document file;
+        const auto path = installedFilesDir("quorvane") / ("assets/localization_" + edition + ".xml");
+        EXPECT_TRUE(file.load_file(path.c_str())) << path;
+        for (const pugi::xml_node text : file.child("Localization").children("text"))
+            if (const std::string key = text.attribute("key").value();
+                key.starts_with("hint") || key.starts_with("correctorHint"))
+                hints.push_back({edition, key, text.text().get()});
+    }
+    return hints;
+}
+
+/// A stage of each density class, and the default window.
+class HintsAtSize : public UiKit, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    HintsAtSize() : UiKit(GetParam().first, GetParam().second) {}
+};
+
+TEST_P(HintsAtSize, KeepTheirTextAStrokeClearOfTheBubblesOutline) {
+    // The bubble's outline is 5 of its picture's 100 pixels, and its corners are drawn at the picture's size.
+    const double stroke = 0.05 * game.assets().getTextureFromAtlas(Key::matchsame_skin9).width();
+    const std::vector<HintText> hints = allHintTexts();
+    ASSERT_EQ(hints.size(), 3 * 17u);
+    for (const auto& [edition, key, text] : hints) {
+        SCOPED_TRACE(edition + " " + key);
+        HelpHint& hint = HelpHint::showHint(*scene, text);
+        run(1);
+        const Rect clear = firstBelow<SlicedImage>(hint)->stageBounds().inflated(-2 * stroke);
+        const TextField& field = *firstBelow<TextField>(hint);
+        const Rect place = field.stageBounds();
+        const Rect lines = field.textBounds();
+        const Rect drawn{place.x + lines.x, place.y + lines.y, lines.width, lines.height};
+        EXPECT_GE(drawn.x, clear.x);
+        EXPECT_LE(drawn.right(), clear.right());
+        EXPECT_GE(drawn.y, clear.y);
+        EXPECT_LE(drawn.bottom(), clear.bottom());
+        EXPECT_FALSE(field.isClipped());
+        hint.destroy();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, HintsAtSize,
+                         testing::Values(std::pair{320, 480}, std::pair{480, 800}, std::pair{540, 960},
+                                         std::pair{720, 1280}, std::pair{1080, 1920}),
+                         [](const auto& test) {
+                             return std::to_string(test.param.first) + "x" + std::to_string(test.param.second);
+                         });
 
 TEST_F(UiKit, ALongLabelStaysInsideItsEllipse) {
     auto made = std::make_unique<BubbleButton>(470, 290, "Zgłoszone błędy");

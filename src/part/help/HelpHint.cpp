@@ -19,6 +19,11 @@ constexpr double OVERLAY_ALPHA = 0.65;
 constexpr Color TEXT_COLOR = 0x282828;
 constexpr int LONGEST_SHORT_TEXT = 120;
 constexpr double TEXT_DELAY_SECONDS = 0.4;
+/// The bubble picture's outline: 5 of its 100 pixels. Its corners are drawn at the picture's own size, so the outline
+/// is that share of the picture on every stage, whatever the design lengths are multiplied by.
+constexpr double BUBBLE_OUTLINE_SHARE = 0.05;
+/// Pixels that a line may run past its text field, which lets a text fit a width measured from it and rounded down.
+constexpr double LINE_LEEWAY = 1;
 
 Tween& fadeAway(DisplayObject& object, double seconds) {
     killTweensOf(object);
@@ -85,12 +90,14 @@ void HelpHint::showHintMsg(const std::string& text, Vertical vertical, Horizonta
 
     const double height = std::trunc((unicode::length(text) > LONGEST_SHORT_TEXT ? 350 : 200) * scale);
     auto& bubble = add<Container>();
-    auto& skin = bubble.add<SlicedImage>(Game::getInstance().assets().getScale9Texture(Key::matchsame_skin9, 0.48),
-                                         std::trunc(_screenSize.x - 10 * scale), height);
-    auto& field = bubble.add<TextField>(_screenSize.x - 20 * scale, height, text,
-                                        QuorvaneTheme::semibold(QuorvaneTheme::smallFontSize, TEXT_COLOR));
+    const SlicedTexture& skinTexture = Game::getInstance().assets().getScale9Texture(Key::matchsame_skin9, 0.48);
+    auto& skin = bubble.add<SlicedImage>(skinTexture, std::trunc(_screenSize.x - 10 * scale), height);
     skin.setX(wholeHalf(_screenSize.x - skin.width()));
-    field.setX(wholeHalf(_screenSize.x - field.width()));
+    // A full line keeps a stroke's width of the bubble's inside clear of its outline on either side.
+    const double margin = 2 * BUBBLE_OUTLINE_SHARE * skinTexture.texture.width() + LINE_LEEWAY / 2;
+    auto& field = bubble.add<TextField>(skin.width() - 2 * margin, height, text,
+                                        QuorvaneTheme::semibold(QuorvaneTheme::smallFontSize, TEXT_COLOR));
+    field.setX(skin.x() + margin);
     bubble.setAlpha(0);
     bubble.setY(std::trunc(vertical == Vertical::Top ? _teacherPlace.bottom() + 25 * scale
                                                      : _teacherPlace.y - height - 10 * scale));

@@ -31,10 +31,11 @@ void MazeGame::prepare() {
     engine::Image& finish = add<engine::Image>(assets->getTextureFromAtlas(Key::skin9_red_round));
     placeOnNode(finish, Maze::FINISH);
     add<FinishFlag>(finish.bounds());
-    // The brain's middle walks from node point to node point: the top-left corners of the squares where paths meet.
+    // The brain's middle walks from the middle of one node's square to the next, where the paths meet. On a node's
+    // point, the square's top-left corner, it would stand half off the paths and half off the stage's left edge.
     _brain = &addImage(Key::maze_rider, BRAIN_WIDTH_CELLS * _board->cellWidth());
     _brain->centerPivot();
-    _brain->setPosition(_board->nodePoint(_node));
+    _brain->setPosition(_board->nodeBox(_node).center());
     _clockText = &add<CornerText>(setW, setH, engine::HAlign::Right, formatTenths(time));
     _arrows = &add<ArrowPad>(setW, setH, *assets);
     _coinNode = Maze::drawCoinNode(engine::runtime().random());
@@ -60,7 +61,7 @@ void MazeGame::placeOnNode(engine::DisplayObject& item, Cell node) const {
 
 void MazeGame::move(Heading heading) {
     _node = _node.toward(heading);
-    const engine::Point target = _board->nodePoint(_node);
+    const engine::Point target = _board->nodeBox(_node).center();
     engine::tween(*_brain, GLIDE_SECONDS).position(target.x, target.y).easing(engine::ease::quadOut);
     if (_node == _coinNode) {
         _coinNode.reset();
