@@ -1,7 +1,5 @@
 #include "server/data/Catalogue.h"
 
-#include <algorithm>
-
 namespace server {
 
 namespace {
@@ -25,17 +23,13 @@ Question Question::fromRow(const Row& row) {
             .createdById = row["createdById"].asText()};
 }
 
-void Catalogue::put(std::string_view edition, const Question& question, Origin origin,
-                    std::optional<std::int64_t> catalogueTime) {
+void Catalogue::put(std::string_view edition, const Question& question, Origin origin) {
     const auto before = find(edition, question.id);
     if (before && !(*before)["deleted"].asBool() && Question::fromRow(*before) == question)
         return;
 
-    // A device has the first import's questions already when they came with its database, whose starting pack was
-    // last updated at the catalogue's time, or with the update that caused the import, which ends within the same
-    // second. Either asks with a later `since`, and must not get them all again.
-    const std::int64_t now = _storage.now();
-    const std::int64_t time = origin == Origin::Change ? now : std::min(catalogueTime.value_or(now), now) - 1;
+    // The update that causes the first import ends within the same second, and must not get it all again next time.
+    const std::int64_t time = _storage.now() - (origin == Origin::Initial ? 1 : 0);
     _storage->run("REPLACE INTO Question(edition, id, text, correctAnswer, answer2, answer3, answer4, difficultyLevel,"
                   " additionalInfo, pack1Id, pack2Id, createdById, updatedAt) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)",
                   {edition, question.id, question.text, question.answers[0], question.answers[1], question.answers[2],

@@ -3,7 +3,6 @@
 #include "server/data/Storage.h"
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,10 +51,8 @@ public:
 
     explicit Catalogue(Storage& storage) : _storage(storage) {}
 
-    /// Adds or replaces the question; an identical one changes nothing. `catalogueTime` is the time that the
-    /// catalogue file gives its questions, if it gives one; only the first import goes by it.
-    void put(std::string_view edition, const Question& question, Origin origin = Origin::Change,
-             std::optional<std::int64_t> catalogueTime = std::nullopt);
+    /// Adds or replaces the question; an identical one changes nothing.
+    void put(std::string_view edition, const Question& question, Origin origin = Origin::Change);
     void remove(std::string_view edition, int questionId);
 
     Delta fetchDelta(std::string_view edition, std::int64_t packId, std::int64_t since);

@@ -23,8 +23,6 @@ struct Pack {
 };
 
 struct CatalogueFile {
-    /// When its questions last changed; older files give none.
-    std::optional<std::int64_t> time;
     std::vector<Pack> packs;
     std::vector<Question> questions;
 };
@@ -57,12 +55,6 @@ CatalogueFile readFile(const fs::path& path) {
         throw std::runtime_error("cannot open it");
     const auto source = nlohmann::json::parse(stream);
     CatalogueFile file;
-    if (source.contains("time")) {
-        const auto& time = source.at("time");
-        if (!time.is_number_integer() || time.get<std::int64_t>() <= 0)
-            throw std::runtime_error("its time is not a Unix time");
-        file.time = time.get<std::int64_t>();
-    }
     for (const auto& pack : source.at("packs"))
         file.packs.push_back(
             {pack.at("id"), pack.at("codename"), pack.at("name"), pack.at("description"), pack.at("price")});
@@ -84,7 +76,7 @@ void store(Storage& storage, std::string_view edition, const CatalogueFile& file
 
     Catalogue catalogue(storage);
     for (const Question& question : file.questions) {
-        catalogue.put(edition, question, origin, file.time);
+        catalogue.put(edition, question, origin);
         dropped.erase(question.id);
     }
     for (const int id : dropped)

@@ -72,7 +72,8 @@ public:
     /// alone.
     virtual void updateQuestion(QuestionVO question, Callback<> callback, Callback<> fault = {}) = 0;
     virtual void deleteQuestion(int id, Callback<> callback, Fault fault = {}) = 0;
-    /// Replaces a stored question of the same id whole.
+    /// Stores a new question whole. A stored question of the same id is merged as by `updateQuestion`: an update may
+    /// bring as new what the device has already, and what the player did with it must stay.
     virtual void addQuestion(QuestionVO question, Callback<const QuestionVO&> callback, Fault fault = {}) = 0;
     /// The same for all of at least two questions, or for none of them; throws when there are fewer. Move a long
     /// list in: copying thousands of questions takes milliseconds of the frame.

@@ -141,27 +141,40 @@ TEST(BakedFiles, HeaderTitlesClearTheBackArrowInEveryEditionAndDensityClass) {
 
 using BakedCatalogue = Workshop;
 
-TEST_F(BakedCatalogue, AServersFirstImportSendsNoEditionsDatabaseWhatItShipsWith) {
-    constexpr std::int64_t SERVER_DAYS_LATER = 90;
+TEST_F(BakedCatalogue, ANewPlayersFirstUpdateBringsTheStartingPackWithWhatTheCommunityAddedBeforeTheBuild) {
+    constexpr std::int64_t SERVER_START = 1'780'272'000; // 2026-06-01, months before the build
+    constexpr std::int64_t ACCEPTED_DAYS_LATER = 30;
     for (const Edition& edition : EDITIONS) {
         SCOPED_TRACE(edition.shorthand);
         engine::sql::Database shipped(Path(SHARE_DIR "/editions") / edition.shorthand / "database.db",
                                       {.mode = engine::sql::OpenMode::Read, .key = DATABASE_KEY});
         const std::int64_t since =
             shipped.first("SELECT updateAt FROM Pack WHERE id = ?", {edition.startingPackId}).value()[0].asInt64();
-        EXPECT_GT(since, 0);
         EXPECT_TRUE(
             shipped.all("SELECT id FROM Pack WHERE id <> ? AND updateAt <> 0", {edition.startingPackId}).empty());
-        const std::size_t shippedQuestions = shipped.all("SELECT id FROM Question").size();
+        std::vector<int> expected;
+        for (const auto& row : shipped.all("SELECT id FROM Question ORDER BY id"))
+            expected.push_back(row["id"].asInt());
+        expected.push_back(server::COMMUNITY_ID_BASE + 1);
 
-        server::Storage storage(folder / edition.shorthand, [&] { return since + SERVER_DAYS_LATER * 86'400; });
+        std::int64_t now = SERVER_START;
+        server::Storage storage(folder / edition.shorthand, [&] { return now; });
         storage.transact([&] {
             server::CatalogueImport(storage, SHARE_DIR "/catalogue").refresh(edition.serverLanguage);
+            now += ACCEPTED_DAYS_LATER * 86'400;
             server::Catalogue catalogue(storage);
+            catalogue.put(edition.serverLanguage, {.id = server::COMMUNITY_ID_BASE + 1,
+                                                   .text = "?",
+                                                   .answers = {"a", "b", "c", "d"},
+                                                   .pack1Id = edition.startingPackId,
+                                                   .createdById = "author"});
+            catalogue.fetchDelta(edition.serverLanguage, edition.startingPackId, now); // by a player of long standing
             const auto news = catalogue.fetchDelta(edition.serverLanguage, edition.startingPackId, since);
-            EXPECT_EQ(news.added.size() + news.changed.size() + news.deletedIds.size(), 0U);
-            EXPECT_EQ(catalogue.fetchDelta(edition.serverLanguage, edition.startingPackId, 0).added.size(),
-                      shippedQuestions);
+            std::vector<int> added;
+            for (const auto& row : news.added)
+                added.push_back(row["id"].asInt());
+            EXPECT_EQ(added, expected) << "each shipped question once, which the device merges, and the new one";
+            EXPECT_EQ(news.changed.size() + news.deletedIds.size(), 0U);
         });
     }
 }

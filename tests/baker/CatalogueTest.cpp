@@ -13,8 +13,6 @@ namespace {
 
 using CatalogueTest = Workshop;
 
-constexpr std::int64_t TIME = 1'798'297'200; // 2026-12-26 15:00 UTC
-
 /// Five header lines and two lines for each level, so what is appended to a full pack stands on line 18.
 std::string packSource(int id, int levels = LEVEL_COUNT) {
     std::string source = fmt::format("id: {0}\ncodename: Code{0}\nname: Pack\ndescription: Fun: lots\nprice: 50\n", id);
@@ -52,7 +50,7 @@ TEST_F(CatalogueTest, RefusesAFaultyPackWithFileAndLine) {
     const Path first = write("a.txt", packSource(7));
     for (const auto& [source, message] : faults) {
         const Path second = write("b.txt", source);
-        EXPECT_THAT([&] { Catalogue({first, second}, TIME); }, failsWith(message));
+        EXPECT_THAT([&] { Catalogue({first, second}); }, failsWith(message));
     }
 }
 
@@ -69,8 +67,7 @@ TEST_F(CatalogueTest, RefusesACharacterThatTheTextFaceLacks) {
 
 TEST_F(CatalogueTest, ASharedQuestionCountsInEachPackAndShipsWithTheStartingOne) {
     const Catalogue catalogue({write("a.txt", packSource(8) + "1 | Shared? | a | b | c | d | info: Note | also: 9, 7"),
-                               write("b.txt", packSource(7))},
-                              TIME);
+                               write("b.txt", packSource(7))});
 
     const auto json = nlohmann::json::parse(catalogue.toJson());
     EXPECT_EQ(json["packs"][0], nlohmann::json::parse(R"({"id": 7, "codename": "Code7", "name": "Pack",
@@ -87,62 +84,12 @@ TEST_F(CatalogueTest, ASharedQuestionCountsInEachPackAndShipsWithTheStartingOne)
     EXPECT_EQ(database.first("SELECT group_concat(id || ':' || updateAt, ' ') FROM (SELECT * FROM Pack ORDER BY id)")
                   .value()[0]
                   .asText(),
-              fmt::format("7:{} 8:0", TIME))
-        << "only the starting pack's questions came along, as they stood at the catalogue's time";
-    EXPECT_EQ(json["time"], TIME);
+              "7:1424792199 8:0")
+        << "the starting pack's first update asks for all that the server has, whenever the build was baked";
+    EXPECT_FALSE(json.contains("time"));
     EXPECT_EQ(database.all("SELECT id FROM Question").size(), 7U);
     EXPECT_TRUE(database.first("SELECT id FROM Question WHERE id = 1 AND pack1Id = 8 AND pack2Id = 7 AND "
                                "correctAnswer = 'a' AND answer4 = 'd' AND difficultyLevel = 5"));
-}
-
-TEST_F(CatalogueTest, ReadsTheCataloguesTimeInUtcAndRefusesAnyOther) {
-    const std::string digest = "\nquestions: 0123456789abcdef\n";
-    const std::pair<std::string, std::int64_t> times[] = {
-        {"# When\n\ntime: 2026-12-26\n" + digest, TIME - 15 * 3600},
-        {"time:2026-12-26   15:00 \r\n# later\n" + digest, TIME},
-        {"questions:0123456789abcdef\ntime: 1970-01-01 00:01", 60},
-    };
-    for (const auto& [source, time] : times) {
-        const CatalogueStamp stamp = readCatalogueStamp(write("catalogue.txt", source));
-        EXPECT_EQ(stamp.time, time) << source;
-        EXPECT_EQ(stamp.questions, "0123456789abcdef") << source;
-    }
-
-    const std::pair<std::string, std::string> faults[] = {
-        {"# None\n" + digest, "catalogue.txt: missing \"time:\""},
-        {"time: 2026-12-26\ntime: 2026-12-27" + digest, "catalogue.txt:2: the time is given twice"},
-        {"time: 26.12.2026" + digest, "catalogue.txt:1: expected \"time: YYYY-MM-DD\""},
-        {"time: 2026-02-29" + digest, "catalogue.txt:1: no such time"},
-        {"time: 2026-12-26 24:00" + digest, "catalogue.txt:1: no such time"},
-        {"time: 1970-01-01" + digest, "catalogue.txt:1: the time lies outside 1970 to 2038"},
-        {"time: 2038-01-20" + digest, "catalogue.txt:1: the time lies outside 1970 to 2038"},
-        {"time: 2026-12-26\n", "catalogue.txt: missing \"questions:\""},
-        {"time: 2026-12-26\nquestions: 0123", "catalogue.txt:2: expected \"questions: \" and sixteen"},
-        {"time: 2026-12-26" + digest + digest, "catalogue.txt:4: the questions' digest is given twice"},
-    };
-    for (const auto& [source, message] : faults)
-        EXPECT_THAT([&] { readCatalogueStamp(write("catalogue.txt", source)); }, failsWith(message)) << source;
-}
-
-TEST_F(CatalogueTest, RefusesPacksThatChangedSinceTheCataloguesTime) {
-    const Path stampFile = write("catalogue.txt", "time: 2026-12-26\n");
-    const std::vector<Path> packs{write("a.txt", packSource(7)), write("b.txt", packSource(8))};
-    const CatalogueStamp stamp{TIME, digestOfPacks(packs)};
-    EXPECT_NO_THROW(checkStamp(stamp, stampFile, packs));
-    EXPECT_NO_THROW(checkStamp(stamp, stampFile, {packs[1], packs[0]}));
-
-    // A changed word, a renamed file and a new file each call for a new time.
-    write("b.txt", packSource(8) + "1 | New? | a | b | c | d\n");
-    const std::string changed = digestOfPacks(packs);
-    EXPECT_NE(changed, stamp.questions);
-    EXPECT_THAT([&] { checkStamp(stamp, stampFile, packs); },
-                failsWith(fmt::format("catalogue.txt: the questions changed since its time: move \"time:\" forward to "
-                                      "now and write \"questions: {}\"",
-                                      changed)));
-    write("b.txt", packSource(8));
-    const Path renamed = write("c.txt", packSource(8));
-    EXPECT_NE(digestOfPacks({packs[0], renamed}), stamp.questions);
-    EXPECT_NE(digestOfPacks({packs[0], packs[1], renamed}), stamp.questions);
 }
 
 } // namespace

@@ -66,32 +66,33 @@ TEST_F(CatalogueTest, ADeviceWhoseClockIsAheadMissesNoChange) {
     EXPECT_EQ(update(7, START_TIME + 500), "[[], [], []]"_json);
 }
 
-TEST_F(CatalogueTest, TheFirstImportDatesTheQuestionsAtTheCataloguesTimeAndLaterNewsStillArrive) {
-    constexpr std::int64_t BAKED = START_TIME - 30 * 24 * 3600;
-    catalogue["time"] = BAKED;
-    writeCatalogue();
-    EXPECT_EQ(update(7, BAKED), "[[], [], []]"_json) << "its database brought the device these";
-    EXPECT_EQ(update(7, 0), "[[1, 2], [], []]"_json);
-    EXPECT_EQ(update(8, 0), "[[2, 3], [], []]"_json);
+TEST_F(CatalogueTest, EachDeviceGetsAllThatChangedSinceItsOwnTimeWhicheverBuildItCameWith) {
+    constexpr std::int64_t SHIPPED = 1'424'792'199; // Every build's starting pack, until its first update.
+    constexpr std::int64_t DAY_SECONDS = 24 * 3600;
+    EXPECT_EQ(update(7, SHIPPED), "[[1, 2], [], []]"_json) << "the first import";
+    const std::int64_t updated = now;
 
-    now += 100;
-    catalogue["questions"][0] = question(1, "Která řeka protéká Českými Budějovicemi?", "Malše", {7});
-    catalogue["questions"].push_back(question(4, "Kolik je dvakrát dvě?", "Čtyři", {7}));
-    writeCatalogue();
+    now += 30 * DAY_SECONDS;
     const Device ann = install("Ann");
     const int accepted =
         game(ann).post("/submittedQuestions", submission(ann.playerId, "Umí tučňák létat?")).json()["id"];
     moderate([&](Moderation& moderation) { moderation.acceptSubmission(accepted, {.packId = 7, .level = 2}); });
-    const Json news = Json::parse("[[4, " + std::to_string(COMMUNITY_ID_BASE + accepted) + "], [1], []]");
-    for (int device = 0; device < 2; ++device)
-        EXPECT_EQ(update(7, BAKED), news);
-}
+    // An earlier build shipped the time of its catalogue as its starting pack's.
+    const std::int64_t olderBuild = now += 90 * DAY_SECONDS;
 
-TEST_F(CatalogueTest, ACatalogueTimeAheadOfTheServersClockDatesTheFirstImportNow) {
-    catalogue["time"] = START_TIME + 3600;
+    now += 30 * DAY_SECONDS;
+    catalogue["questions"] = {question(1, "Která řeka protéká Českými Budějovicemi?", "Malše", {7}),
+                              catalogue["questions"][2]};
     writeCatalogue();
-    EXPECT_EQ(update(7, 0), "[[1, 2], [], []]"_json);
-    EXPECT_EQ(update(7, START_TIME), "[[], [], []]"_json) << "the device that caused the import has them";
+    const std::string community = std::to_string(COMMUNITY_ID_BASE + accepted);
+    const std::pair<std::int64_t, std::string> devices[] = {
+        {SHIPPED, "[[1, " + community + "], [], [2]]"},
+        {updated, "[[" + community + "], [1], [2]]"},
+        {olderBuild, "[[], [1], [2]]"},
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const auto& [since, news] : devices)
+            EXPECT_EQ(update(7, since), Json::parse(news)) << since;
 }
 
 TEST_F(CatalogueTest, ABrokenFileLeavesTheEarlierCatalogue) {

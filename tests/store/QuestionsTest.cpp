@@ -103,22 +103,38 @@ TEST_F(Questions, WritesThatMeetABusyStatementAllArrive) {
     EXPECT_THAT(rowsOf<PackData>(), ElementsAre(used(2), used(2), used(0)));
 }
 
-TEST_F(Questions, AServerUpdateKeepsThePlayersCountsAndAnInsertResetsThem) {
-    ship({{.id = 1, .languageId = 1, .useCount = 4, .answerResult = 1}, {.id = 2}});
+TEST_F(Questions, AnUpdateKeepsWhatThePlayerDidWithAStoredQuestionWhetherItComesAsChangedOrAsNew) {
+    // Rows 1 to 3 are stored, each played, and come back from the server by one of the three writes.
+    const auto played = [](int id) {
+        return QuestionVO{.id = id, .languageId = 1, .text = "old", .pack1Id = 7, .useCount = 4, .answerResult = 1};
+    };
+    const auto fromServer = [](int id) {
+        return QuestionVO{id, 3, "text", "right", 5, 8, 9, "author", 77, "b", "c", "d", 0, "info", 0};
+    };
+    const auto fresh = [](int id) {
+        return QuestionVO{.id = id, .languageId = 3, .text = "new", .useCount = 2, .answerResult = -1};
+    };
+    ship({played(1), played(2), played(3), {.id = 9}});
     start();
-    const QuestionVO fromServer{1, 3, "text", "right", 5, 8, 9, "author", 77, "b", "c", "d", 0, "info", 0};
-    db->updateQuestion(fromServer, {});
-    db->deleteQuestion(2, {});
-    run(0.1);
-    QuestionVO updated = fromServer;
-    updated.languageId = 1;
-    updated.useCount = 4;
-    updated.answerResult = 1;
-    EXPECT_THAT(rowsOf<QuestionData>(), ElementsAre(updated));
+    db->updateQuestion(fromServer(1), {});
+    db->updateQuestion(fromServer(6), {});
+    db->addQuestion(fromServer(2), {});
+    db->addQuestion(fresh(4), {});
+    db->addMultipleQuestions({fromServer(3), fresh(5)}, {});
+    db->deleteQuestion(9, {});
+    run(1);
 
-    db->addQuestion(fromServer, {});
-    run(0.1);
-    EXPECT_THAT(rowsOf<QuestionData>(), ElementsAre(fromServer));
+    std::vector<QuestionVO> expected;
+    for (int id = 1; id <= 3; ++id) {
+        QuestionVO merged = fromServer(id);
+        merged.languageId = 1;
+        merged.useCount = 4;
+        merged.answerResult = 1;
+        expected.push_back(merged);
+    }
+    expected.push_back(fresh(4));
+    expected.push_back(fresh(5));
+    EXPECT_EQ(rowsOf<QuestionData>(), expected) << "a new question is stored whole; a change without a row is lost";
 }
 
 TEST_F(Questions, ALargeBatchComesBackUnchanged) {
@@ -134,6 +150,7 @@ TEST_F(Questions, ALargeBatchComesBackUnchanged) {
     db->addMultipleQuestions(batch, counting(calls));
     run(0.1);
     EXPECT_EQ(calls, 1);
+    batch[0].useCount = 9;
     EXPECT_TRUE(rowsOf<QuestionData>() == batch);
     EXPECT_THROW(db->addMultipleQuestions({{.id = 1}}, {}), std::invalid_argument);
 }

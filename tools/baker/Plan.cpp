@@ -174,7 +174,6 @@ private:
     void addQuestions(const Edition& edition) {
         const Path folder = _project.content / edition.shorthand / "packs";
         const std::vector<Path> packFiles = listFiles(folder, ".txt");
-        const Path timeFile = _project.content / edition.shorthand / "catalogue.txt";
         const Path schema = _project.content / "schema.sql";
         const Path keyFile = _project.databaseKeyFile;
         const Path font = _project.semiboldFont;
@@ -184,10 +183,8 @@ private:
         if (isShipped)
             databases.insert(databases.begin(), _project.output / "database.db");
 
-        _jobs.push_back({joined({schema, keyFile, font, timeFile}, packFiles), joined(databases, {json}), [=] {
-                             const CatalogueStamp stamp = readCatalogueStamp(timeFile);
-                             checkStamp(stamp, timeFile, packFiles);
-                             const Catalogue catalogue(packFiles, stamp.time);
+        _jobs.push_back({joined({schema, keyFile, font}, packFiles), joined(databases, {json}), [=] {
+                             const Catalogue catalogue(packFiles);
                              if (isShipped && catalogue.questionsOf(edition.startingPackId).empty())
                                  throw BakeError(folder, "the edition's starting pack is missing");
                              for (const Path& file : packFiles)

@@ -7,10 +7,13 @@ namespace {
 
 using engine::sql::Database;
 
+/// The starting pack's last update in the game's seed rows (PackData::packvo1), and so in every build: a device's first
+/// update asks for everything the server has dated since, and merges what it already holds. No build has to know when
+/// the server dated its questions, so none can miss one. The other packs have never been updated.
+constexpr std::int64_t STARTING_PACK_UPDATE_AT = 1'424'792'199; // Unix seconds
+
 void insertPack(Database& database, const Pack& pack, const Catalogue& catalogue, const Edition& edition) {
-    // The starting pack's questions are here already, as they stood at the catalogue's time: its first update asks
-    // only for what changed after that. The other packs have never been updated.
-    const std::int64_t updateAt = pack.id == edition.startingPackId ? catalogue.time() : 0;
+    const std::int64_t updateAt = pack.id == edition.startingPackId ? STARTING_PACK_UPDATE_AT : 0;
     database.run("INSERT INTO Pack(id, languageId, name, price, description, isActive, codename, selected, "
                  "questionsCount, updateAt) VALUES (?, ?, ?, ?, ?, 1, ?, 1, ?, ?)",
                  {pack.id, edition.languageId, pack.name, pack.price, pack.description, pack.codename,

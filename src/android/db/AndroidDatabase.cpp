@@ -202,14 +202,8 @@ void AndroidDatabase::deleteQuestion(int id, Callback<> callback, Fault fault) {
 }
 
 void AndroidDatabase::addQuestion(QuestionVO question, Callback<const QuestionVO&> callback, Fault fault) {
-    // The replacement deletes and then inserts, so it waits for each of the two statements in turn.
-    retryWhileBusy(*this, SOON, [=, this] {
-        if (_questions.isDeletingRow())
-            return false;
-        retryWhileBusy(*this, LATER_SPREAD,
-                       [=, this] { return _questions.insertRow(question, callback, orOnError(fault)); });
-        return true;
-    });
+    retryWhileBusy(*this, LATER_SPREAD,
+                   [=, this] { return _questions.insertRow(question, callback, orOnError(fault)); });
 }
 
 void AndroidDatabase::addMultipleQuestions(std::vector<QuestionVO> questions, Callback<> callback, Fault fault) {

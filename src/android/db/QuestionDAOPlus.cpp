@@ -24,20 +24,31 @@ constexpr auto SERVER_OWNED_COLUMNS = std::to_array<std::string_view>({
     QuestionData::fAdditionalInfo,
 });
 
-void replaceRows(engine::sql::Database& database, std::span<const QuestionVO> questions) {
-    engine::sql::Transaction transaction(database);
-    for (const QuestionVO& question : questions) {
-        database.run(QuestionSql::texts().deleteById, {{QuestionData::fId, question.id}});
-        QuestionSql::insert(database, question);
-    }
-    transaction.commit();
+const std::string& serverUpdateSql() {
+    static const std::string text = updateText(QuestionData::TABLE_NAME, SERVER_OWNED_COLUMNS);
+    return text;
+}
+
+engine::sql::Parameters serverOwnedValues(const QuestionVO& question) {
+    engine::sql::Parameters values = QuestionSql::parameters(question);
+    std::erase_if(values, [](const engine::sql::Parameter& value) {
+        return value.name != QuestionData::fId && std::ranges::count(SERVER_OWNED_COLUMNS, value.name) == 0;
+    });
+    return values;
+}
+
+/// A question that is stored already keeps its language, use count and answer result, as in a server update: an update
+/// may bring as new what came with the shipped database, or what an earlier update stored and its time did not record.
+void merge(engine::sql::Database& database, engine::sql::Statement& insertIfNew, const QuestionVO& question) {
+    if (insertIfNew.run(QuestionSql::parameters(question)) == 0)
+        database.run(serverUpdateSql(), serverOwnedValues(question));
 }
 
 } // namespace
 
 QuestionDAOPlus::QuestionDAOPlus(engine::sql::Connection& database)
-    : QuestionDAO(database), _drawStmt(database, DRAW_SQL),
-      _serverUpdateStmt(database, updateText(QuestionData::TABLE_NAME, SERVER_OWNED_COLUMNS)) {}
+    : QuestionDAO(database), _drawStmt(database, DRAW_SQL), _serverUpdateStmt(database, serverUpdateSql()),
+      _mergeStmt(database, QuestionSql::texts().insertIfNew) {}
 
 bool QuestionDAOPlus::drawRow(int level, int packId, int useCount, engine::Callback<const QuestionPtr&> done,
                               Failure failed) {
@@ -52,24 +63,28 @@ bool QuestionDAOPlus::drawRow(int level, int packId, int useCount, engine::Callb
 }
 
 bool QuestionDAOPlus::updateFromServer(const QuestionVO& question, engine::Callback<> done, Failure failed) {
-    engine::sql::Parameters values = Sql::parameters(question);
-    std::erase_if(values, [](const engine::sql::Parameter& value) {
-        return value.name != QuestionData::fId && std::ranges::count(SERVER_OWNED_COLUMNS, value.name) == 0;
-    });
-    return _serverUpdateStmt.run(std::move(values), std::move(done), std::move(failed));
+    return _serverUpdateStmt.run(serverOwnedValues(question), std::move(done), std::move(failed));
 }
 
 bool QuestionDAOPlus::insertRow(const QuestionVO& question, engine::Callback<const QuestionVO&> done, Failure failed) {
-    const auto replace = [question](Database& database, Statement&) {
-        replaceRows(database, {&question, 1});
+    const auto store = [question](Database& database, Statement& insertIfNew) {
+        engine::sql::Transaction transaction(database);
+        merge(database, insertIfNew, question);
+        transaction.commit();
         return question;
     };
-    return insertRowStmt.start(replace, std::move(done), std::move(failed));
+    return _mergeStmt.start(store, std::move(done), std::move(failed));
 }
 
 void QuestionDAOPlus::insertRows(std::vector<QuestionVO> questions, engine::Callback<> done, Failure failed) {
-    connection.submit([questions = std::move(questions)](Database& database) { replaceRows(database, questions); },
-                      std::move(done), std::move(failed));
+    const auto store = [questions = std::move(questions)](Database& database) {
+        engine::sql::Transaction transaction(database);
+        engine::sql::Statement& insertIfNew = database.prepared(QuestionSql::texts().insertIfNew);
+        for (const QuestionVO& question : questions)
+            merge(database, insertIfNew, question);
+        transaction.commit();
+    };
+    connection.submit(store, std::move(done), std::move(failed));
 }
 
 } // namespace quorvane

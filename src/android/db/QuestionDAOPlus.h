@@ -22,16 +22,15 @@ public:
     /// Rewrites the columns that the game server owns.
     bool updateFromServer(const QuestionVO& question, engine::Callback<> done, Failure failed);
 
-    /// Replaces a row of the same id, in one transaction.
+    /// Stores a new question whole; of a stored one, rewrites only the columns that the game server owns.
     bool insertRow(const QuestionVO& question, engine::Callback<const QuestionVO&> done, Failure failed);
-    /// The same for a whole list; never refused.
+    /// The same for a whole list, in one transaction; never refused.
     void insertRows(std::vector<QuestionVO> questions, engine::Callback<> done, Failure failed);
-
-    bool isDeletingRow() const { return deleteRowStmt.isRunning(); }
 
 private:
     engine::sql::AsyncStatement _drawStmt;
     engine::sql::AsyncStatement _serverUpdateStmt;
+    engine::sql::AsyncStatement _mergeStmt;
 };
 
 } // namespace quorvane

@@ -10,7 +10,7 @@
 
 namespace quorvane {
 
-/// The seven statement texts that every table has. Each parameter is named after its column.
+/// The eight statement texts that every table has. Each parameter is named after its column.
 struct StatementTexts {
     /// The first column is the key, "id".
     StatementTexts(std::string_view table, const std::vector<std::string_view>& columns);
@@ -18,6 +18,8 @@ struct StatementTexts {
     std::string selectAll;
     std::string selectById;
     std::string insert;
+    /// Changes nothing when a row of that id exists.
+    std::string insertIfNew;
     std::string insertWithoutId;
     std::string updateById;
     std::string deleteById;
