@@ -197,8 +197,11 @@ TEST_F(Duel, ARecordWithoutAWholeSetIsAnsweredWithASetOfOnesOwnAndPaysNothing) {
 
     refreshList(ann);
     ASSERT_TRUE(isMyTurn(ann));
+    const int annsCoins = coinsOf(ann);
     ann.tap(row());
-    skipComparison(ann);
+    ann.wait(2);
+    EXPECT_EQ(ann.screen(), "CreateGameLoadScene") << "Bob answered no set of Ann's, so there is nothing to compare";
+    EXPECT_EQ(coinsOf(ann), annsCoins);
     EXPECT_EQ(idsOf(answerSet(ann, "RRRRRR")), idsOf(own));
 }
 
