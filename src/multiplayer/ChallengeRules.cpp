@@ -16,18 +16,22 @@ bool holdsSet(const ChallangeVOPlus::List& list) {
     return list && list->size() >= Challenge::SET_SIZE;
 }
 
+bool holdsEnoughAnswers(const std::vector<int>& answers) {
+    return answers.size() >= FEWEST_ANSWERS_TO_COMPARE;
+}
+
 } // namespace
 
 bool holdsSetToAnswer(const Challenge* record) {
-    return record && record->questions.size() >= Challenge::SET_SIZE &&
-           record->answers.size() >= FEWEST_ANSWERS_TO_COMPARE;
+    return record && record->questions.size() >= Challenge::SET_SIZE && holdsEnoughAnswers(record->answers);
 }
 
 TurnStep nextTurnStep(const ChallangeVOPlus& row, const Challenge* record) {
     if (!holdsSetToAnswer(record))
         return TurnStep::BuildNextSet;
-    return holdsSet(row.questionsA()) && holdsSet(row.answersA()) ? TurnStep::ViewOwnLastSet
-                                                                  : TurnStep::PlayReceivedSet;
+    const bool holdsOwnSet = holdsSet(row.questionsA()) && holdsSet(row.answersA());
+    return holdsOwnSet && holdsEnoughAnswers(record->answersForLastTime) ? TurnStep::ViewOwnLastSet
+                                                                         : TurnStep::PlayReceivedSet;
 }
 
 bool isPokeDue(const ChallangeVOPlus& row, int now) {

@@ -87,6 +87,10 @@ void HandOver::send(const std::optional<std::string>& message, engine::Callback<
         noteFirstSend(firstSendKey(_game, *_context.challange()), _record->id);
 }
 
+void HandOver::sendAgain() {
+    save();
+}
+
 void HandOver::save() {
     _game.backend().save(*_record, {*this, [this] { saveComplete(); }},
                          {*this, [this](const kits::BackendError& error) { saveFailed(error); }});
@@ -105,10 +109,10 @@ void HandOver::saveFailed(const kits::BackendError& error) {
         save();
     } else if (error.status == kits::BackendError::FORBIDDEN) {
         // Either an earlier save went through and only its reply was lost, or the backend refused this turn; the stored
-        // record tells which.
+        // record tells which. Without it nothing shows that the set arrived, so the turn stays the player's.
         _game.backend().load<Challenge>(
             _record->id, {*this, [this, error](const ChallengePtr& stored) { adoptEarlierSend(stored, error); }},
-            {*this, [this] { storeAsSent(); }});
+            {*this, [this, error](const kits::BackendError&) { _failed(error); }});
     } else {
         _failed(error);
     }

@@ -8,15 +8,19 @@ namespace quorvane {
 class Game;
 
 /// Sends the set that the player has just played to the opponent. It works on a copy of the record, so the cached
-/// record and the local row change only once the backend has the set; after a failure the turn can simply be played
-/// again.
+/// record and the local row change only once the backend has the set; after a failure nothing has changed, and the
+/// set can be sent again.
 class HandOver final : public engine::Owner {
 public:
     HandOver(Game& game, ChallangeContext& context, const GameProgress& progress);
 
     /// Once. `done` is called when the row is written, `failed` with the error of the last attempt. A refusal
-    /// (`FORBIDDEN`) fails only when the backend still holds the player's record from before the send.
+    /// (`FORBIDDEN`) fails when the backend still holds the player's record from before the send, or cannot show
+    /// that it holds the set.
     void send(const std::optional<std::string>& message, engine::Callback<> done, kits::Backend::Failed failed);
+    /// After a failure that was no refusal: the same set once more, with the same message and under the same record id.
+    /// The score was turned round for this hand-over already. Reports to the callbacks given to send().
+    void sendAgain();
 
 private:
     ChallengePtr recordToSend() const;

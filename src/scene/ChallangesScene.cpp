@@ -124,7 +124,9 @@ void ChallangesScene::open(const ChallangePtr& row) {
     switch (nextTurnStep(*row, context->floxChallange.get())) {
     case TurnStep::BuildNextSet: return continueChallenge(row);
     case TurnStep::PlayReceivedSet:
+        // An own set that the row may still hold was never answered, and has nothing left to show.
         row->setQuestionsA(context->floxChallange->questions);
+        row->setAnswersA(std::vector<int>());
         return game.show<CreateGameLoadScene>().loadGame({}, context);
     case TurnStep::ViewOwnLastSet: return viewOwnLastSet(row);
     }

@@ -49,6 +49,9 @@ constexpr double SKIP_MARGIN = 20;
 constexpr double ACCOUNTANT_STEP_FORWARD = 24;
 constexpr double SEND_DIALOG_TOP = 130;
 constexpr double SEND_DIALOG_HEIGHT = 740;
+// As large as the message dialog's send button, which it stands in for.
+constexpr Point SEND_AGAIN_SIZE{380, 135};
+constexpr double SEND_AGAIN_LABEL_INSET = 60;
 
 std::string failureText(const kits::BackendError& error) {
     switch (error.status) {
@@ -252,6 +255,8 @@ void EndGameScene::showPartialResultAndSend() {
         unused->setVisible(false);
     _handOver = std::make_unique<HandOver>(game, *_currentChallange, _progress);
 
+    addSendAgainButton();
+
     _sendTimeline = std::make_unique<Timeline>(*this);
     addOwnScore(Bout(_progress.answers)).addToTimeline(*_sendTimeline, SEND_POSTERS_SECONDS);
     _sendTimeline->callAt(SEND_DIALOG_SECONDS, [this] { sendToFriend(); });
@@ -265,19 +270,46 @@ void EndGameScene::sendToFriend() {
     BaseDialog::appear(std::move(dialog), *this);
 }
 
+void EndGameScene::addSendAgainButton() {
+    auto button = QuorvaneTheme::prepareBtn(0, (SEND_AGAIN_SIZE.x - SEND_AGAIN_LABEL_INSET) * gfxScale);
+    button->setLabel(Game::text(LocalKey::SEND));
+    button->setSize(SEND_AGAIN_SIZE.x * gfxScale, SEND_AGAIN_SIZE.y * gfxScale);
+    // In the middle of the message dialog's place.
+    button->setPosition(wholeHalf(stageWidth - button->width()),
+                        wholeHalf((2 * SEND_DIALOG_TOP + SEND_DIALOG_HEIGHT) * gfxScale - button->height()));
+    button->setName("sendAgain");
+    button->setVisible(false);
+    _sendAgainButton = &addChild(std::move(button));
+    _sendAgainButton->on(TRIGGERED, *this, [this] { sendAgain(); });
+}
+
 void EndGameScene::doSubmit(const std::optional<std::string>& message) {
-    const auto sent = [this] {
-        game.show<ChallangesScene>();
-        showAdHandler(game);
-    };
-    const auto failed = [this](const kits::BackendError& error) {
-        clearWait();
-        ErrorDialog& dialog = showError(failureText(error));
-        dialog.closeOnOverlayClick = false;
-        dialog.on(COMPLETE, *this, [this] { game.show<ChallangesScene>(); });
-    };
     showWait();
-    _handOver->send(message, {*this, sent}, {*this, failed});
+    _handOver->send(message, {*this, [this] { sent(); }},
+                    {*this, [this](const kits::BackendError& error) { sendFailed(error); }});
+}
+
+void EndGameScene::sendAgain() {
+    _sendAgainButton->setVisible(false);
+    showWait();
+    _handOver->sendAgain();
+}
+
+void EndGameScene::sent() {
+    game.show<ChallangesScene>();
+    showAdHandler(game);
+}
+
+void EndGameScene::sendFailed(const kits::BackendError& error) {
+    clearWait();
+    ErrorDialog& dialog = showError(failureText(error));
+    dialog.closeOnOverlayClick = false;
+    // A refused set can never go as it is: the turn is the player's, to be played again from the list. Any other
+    // failure keeps the set on this screen until it has gone.
+    if (error.status == kits::BackendError::FORBIDDEN)
+        dialog.once(COMPLETE, *this, [this] { game.show<ChallangesScene>(); });
+    else
+        dialog.once(COMPLETE, *this, [this] { _sendAgainButton->setVisible(true); });
 }
 
 } // namespace quorvane

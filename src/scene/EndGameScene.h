@@ -8,6 +8,10 @@ namespace engine {
 class Timeline;
 }
 
+namespace kits {
+struct BackendError;
+}
+
 namespace quorvane {
 
 class AchievementDialog;
@@ -55,7 +59,11 @@ private:
 
     void showPartialResultAndSend();
     void sendToFriend();
+    void addSendAgainButton();
     void doSubmit(const std::optional<std::string>& message);
+    void sendAgain();
+    void sent();
+    void sendFailed(const kits::BackendError& error);
 
     GameProgress _progress;
     std::shared_ptr<ChallangeContext> _currentChallange;
@@ -72,6 +80,8 @@ private:
     BoxingRing* _ring = nullptr;
     engine::DisplayObject* _skipButton = nullptr;
     engine::DisplayObject* _skipText = nullptr;
+    /// Shown after a failed send, which leaves the set on this screen.
+    engine::DisplayObject* _sendAgainButton = nullptr;
 };
 
 } // namespace quorvane

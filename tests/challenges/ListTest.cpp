@@ -86,32 +86,47 @@ TEST_F(ChallengeList, TellsATapFromALongPress) {
     }
 }
 
-TEST_F(ChallengeList, APeersMalformedRecordIsStillComparedWithMissingAnswersAsWrong) {
+TEST_F(ChallengeList, AnOwnSetIsComparedOnlyWithTheOpponentsAnswersToItAndAMissingOneCountsAsWrong) {
     std::vector<int> ids;
     for (const Question& question : catalogue("cs_CZ"))
         if (ids.size() < 12)
             ids.push_back(question.id);
-    const ChallangePtr row = addRow("Eve", ChallangeState::YOUR_TURN, 1);
-    row->setQuestionsA(std::vector(ids.begin(), ids.begin() + 6));
-    row->setAnswersA(std::vector{0, 0, 0, 0, 0, 0});
-    row->setOpponentAvatarA(std::vector{-5, 999});
-    game().db().updateChallange(row);
-    const auto record = std::make_shared<Challenge>();
-    record->setFromJson({{"id", "Eve"},
-                         {"questions", std::vector(ids.begin() + 6, ids.end())},
-                         {"answers", {9, -7, 0, 0, 0, 0}},
-                         {"answersForLastTime", {0, 77}},
-                         {"helpId", -3},
-                         {"score", "::__:"},
-                         {"weeklyScore", "x"}});
-    ChallengeCache::getInstance().addCache({record});
-    const int coins = user().coins;
+    // Four answers are no answer to the set: the opponent was sent too short a record, and began a set of their own.
+    const struct {
+        std::vector<int> answersForLastTime;
+        int reward;
+    } records[] = {{{0, 77, 0, 0, 0}, 2 + 3}, {{0, 77, 0, 0}, 0}, {{}, 0}};
+    for (const auto& [answersForLastTime, reward] : records) {
+        const std::string name = "Eve " + std::to_string(answersForLastTime.size());
+        SCOPED_TRACE(name);
+        const ChallangePtr row = addRow(name, ChallangeState::YOUR_TURN, 1);
+        row->setQuestionsA(std::vector(ids.begin(), ids.begin() + 6));
+        row->setAnswersA(std::vector{0, 0, 0, 0, 0, 0});
+        row->setOpponentAvatarA(std::vector{-5, 999});
+        game().db().updateChallange(row);
+        const auto record = std::make_shared<Challenge>();
+        record->setFromJson({{"id", name},
+                             {"questions", std::vector(ids.begin() + 6, ids.end())},
+                             {"answers", {9, -7, 0, 0, 0, 0}},
+                             {"answersForLastTime", answersForLastTime},
+                             {"helpId", -3},
+                             {"score", "::__:"},
+                             {"weeklyScore", "x"}});
+        ChallengeCache::getInstance().addCache({record});
+        const int coins = user().coins;
 
-    showList();
-    tap(anyRow);
-    runUntil("EndGameScene");
-    request({{"do", "until"}, {"screen", "CreateGameLoadScene"}, {"seconds", 90}});
-    EXPECT_EQ(user().coins, coins + 5 + 3);
+        showList();
+        tap(anyRow);
+        run(2);
+        if (reward > 0) {
+            EXPECT_EQ(look().screen, "EndGameScene");
+            request({{"do", "until"}, {"screen", "CreateGameLoadScene"}, {"seconds", 90}});
+        } else {
+            EXPECT_EQ(look().screen, "CreateGameLoadScene") << "The opponent's set is played at once";
+        }
+        EXPECT_EQ(user().coins, coins + reward);
+        game().db().deleteChallange(row->id, {*this, [] {}});
+    }
 }
 
 TEST_F(ChallengeList, TheBannerDoesNotLeadAwayFromTheLogin) {

@@ -40,6 +40,7 @@ TEST(ChallengeRules, RowAndRecordDecideTheStepOfATurn) {
         Ids rowQuestions, rowAnswers, recordQuestions, recordAnswers;
         TurnStep step;
         bool same;
+        Ids recordAnswersForLastTime = {};
     } cases[] = {
         {{}, {}, {1, 2, 3, 4}, six, TurnStep::BuildNextSet, false},
         {{}, {}, {1, 2, 3, 4, 5}, six, TurnStep::BuildNextSet, false},
@@ -49,8 +50,12 @@ TEST(ChallengeRules, RowAndRecordDecideTheStepOfATurn) {
         {{}, {}, SIX, {}, TurnStep::BuildNextSet, false},
         {SIX, {}, {12, 7, 90, 3, 44, 5, 8}, six, TurnStep::PlayReceivedSet, true},
         {SIX, {}, SIX, Ids(3), TurnStep::BuildNextSet, true},
-        {SIX, Ids(6), {12, 7, 90, 3, 44, 6}, six, TurnStep::ViewOwnLastSet, false},
-        {SIX, Ids(6), {12, 7, 90, 3, 44}, six, TurnStep::BuildNextSet, false},
+        {SIX, Ids(6), {12, 7, 90, 3, 44, 6}, six, TurnStep::ViewOwnLastSet, false, six},
+        {SIX, Ids(6), {12, 7, 90, 3, 44, 6}, six, TurnStep::ViewOwnLastSet, false, Ids(5)},
+        // The opponent answered no set of the player's, and sent one of their own instead.
+        {SIX, Ids(6), {12, 7, 90, 3, 44, 6}, six, TurnStep::PlayReceivedSet, false, Ids(4)},
+        {SIX, Ids(6), {12, 7, 90, 3, 44, 6}, six, TurnStep::PlayReceivedSet, false},
+        {SIX, Ids(6), {12, 7, 90, 3, 44}, six, TurnStep::BuildNextSet, false, six},
     };
     for (const auto& each : cases) {
         const ChallangeContext context(std::make_shared<ChallangeVOPlus>(), std::make_shared<Challenge>());
@@ -58,6 +63,7 @@ TEST(ChallengeRules, RowAndRecordDecideTheStepOfATurn) {
         context.challange()->setAnswersA(each.rowAnswers);
         context.floxChallange->questions = each.recordQuestions;
         context.floxChallange->answers = each.recordAnswers;
+        context.floxChallange->answersForLastTime = each.recordAnswersForLastTime;
         EXPECT_EQ(nextTurnStep(*context.challange(), context.floxChallange.get()), each.step) << &each - cases;
         // The end of the round compares exactly the records that the list has the player answer, and sends the rest.
         EXPECT_EQ(holdsSetToAnswer(context.floxChallange.get()), each.step != TurnStep::BuildNextSet) << &each - cases;

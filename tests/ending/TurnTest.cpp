@@ -134,7 +134,7 @@ TEST_F(Turn, ARecordWithoutAWholeSetIsAnsweredWithASendAndPaysNothing) {
     }
 }
 
-TEST_F(Turn, AFailedSendChangesNothingAndLeadsToTheList) {
+TEST_F(Turn, AFailedSendChangesNothingAndKeepsTheSetToBeSentAgain) {
     const nlohmann::json recordBefore = record->toJson();
     const ChallangeVO rowBefore = *row;
     showEnd({0, 0, 0, 0, 1, 1});
@@ -142,11 +142,22 @@ TEST_F(Turn, AFailedSendChangesNothingAndLeadsToTheList) {
     shot("turn-send");
     back();
     tap(withText(Game::text(LocalKey::SEND)));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        run(2);
+        shot("turn-failed");
+        ASSERT_TRUE(look().has(ofClass("ErrorDialog"))) << attempt;
+        back();
+        run(1);
+        shot("turn-send-again");
+        // The second back key reaches the skip, which has nothing to skip.
+        back();
+        run(1);
+        ASSERT_EQ(look().screen, EndGameScene::NAME);
+        EXPECT_FALSE(look().has(ofClass("SendToFriendDialog")));
+        tap(withName("sendAgain"));
+    }
     run(2);
-    shot("turn-failed");
-    ASSERT_TRUE(look().has(ofClass("ErrorDialog")));
-    back();
-    runUntil("ChallangesScene");
+    EXPECT_TRUE(look().has(ofClass("ErrorDialog")));
 
     EXPECT_EQ(ChallengeCache::getInstance().getChallenge(record->id)->toJson(), recordBefore);
     EXPECT_EQ(*row, rowBefore);

@@ -29,12 +29,15 @@ protected:
         return set;
     }
 
-    void dismissFailedSend() {
-        ann.waitForText(ann.text("serverConnectionFailed"));
-        ann.tapTexture("ok_btn.png");
-        ann.waitForScreen("ChallangesScene");
-        ann.wait(1);
+    /// Confirms the error of a send that did not go through, which leaves the set on the screen.
+    static void dismissFailedSend(Player& player) {
+        player.waitForText(player.text("serverConnectionFailed"));
+        player.tapTexture("ok_btn.png");
+        player.waitFor(sendAgain());
+        player.wait(0.5);
     }
+
+    static Query sendAgain() { return withName("sendAgain"); }
 
     StandaloneServer server;
     LossyLink annsLink{server.url()};
@@ -124,28 +127,60 @@ TEST_F(Duel, SevenSetsGoBackAndForthAcrossRestarts) {
                   idOf(*opponent) + ":" + nameOf(*opponent) + "\n");
 }
 
-TEST_F(Duel, ATurnCanBePlayedAgainAfterTheServerWasDownForItsSend) {
+TEST_F(Duel, ANewDuelsSetWaitsThroughAFailedSendAndAppearsOnceItHasGone) {
+    challenge(ann, bob);
+    const Set sent = playOwnSet(ann, "RRRWWW");
+    server.stop();
+    pressSend(ann, "Ahoj");
+    ann.waitForText(ann.text("serverConnectionFailed"));
+    ann.wait(0.5);
+    ann.shot("duel-send-failed");
+    dismissFailedSend(ann);
+    ann.shot("duel-send-again");
+    ann.expectTidy();
+    EXPECT_FALSE(ann.sees(ofClass("SendToFriendDialog")));
+    // The back key reaches the skip, which has nothing to skip here and leaves the set where it is.
+    ann.back();
+    ann.wait(1);
+    EXPECT_TRUE(ann.sees(sendAgain()));
+
+    ann.tap(sendAgain());
+    dismissFailedSend(ann);
+    server.start();
+    ann.tap(sendAgain());
+    ann.waitForScreen("ChallangesScene");
+    closePopups(ann);
+    ASSERT_EQ(ann.look().count(row()), 1);
+    EXPECT_FALSE(isMyTurn(ann));
+
+    refreshList(bob);
+    ASSERT_EQ(bob.look().count(row()), 1) << "Every try went under one id";
+    bob.tap(row());
+    bob.waitForText(nameOf(ann) + ": Ahoj");
+    EXPECT_EQ(idsOf(answerSet(bob, "RRRRRR")), idsOf(sent));
+}
+
+TEST_F(Duel, ASetThatFoundTheServerDownIsSentAgainWithTheScoreTurnedOnce) {
     sendFirstSet("RRRWWW");
     bob.tap(row());
     answerSet(bob, "RRRRWW");
-    playOwnSet(bob, "RRRRRR");
-    server.stop();
-    pressSend(bob);
-    bob.waitForText(bob.text("serverConnectionFailed"));
-    bob.tapTexture("ok_btn.png");
-    bob.waitForScreen("ChallangesScene");
-
-    server.start();
-    restartIntoList(bob, 25 * HOUR_SECONDS);
-    EXPECT_EQ(shownScore(bob), Score(0, 1));
-    bob.tap(row());
     const Set second = playOwnSet(bob, "RWRWRW");
-    send(bob);
+    server.stop();
+    pressSend(bob, "Odveta");
+    dismissFailedSend(bob);
+    server.start();
+    bob.tap(sendAgain());
+    bob.waitForScreen("ChallangesScene");
+    closePopups(bob);
+    EXPECT_FALSE(isMyTurn(bob));
 
     refreshList(ann);
     EXPECT_EQ(shownScore(ann), Score(1, 0));
+    const auto cache = nlohmann::json::parse(engine::readFile(ann.dataDir() / "ChCache.json").value());
+    EXPECT_EQ(cache["jey"][0]["weeklyScore"], "0:1") << "Ann, who holds the record now, has lost the set";
     ann.tap(row());
     skipComparison(ann);
+    ann.waitForText(nameOf(bob) + ": Odveta");
     EXPECT_EQ(idsOf(answerSet(ann, "RRRRRR")), idsOf(second));
 }
 
@@ -158,12 +193,32 @@ TEST_F(Duel, ALostReplyIsMadeUpForByTheRetry) {
     EXPECT_TRUE(isMyTurn(bob));
 }
 
-TEST_F(Duel, ASecondTryAfterEveryReplyWasLostJoinsTheChallengeThatArrived) {
+TEST_F(Duel, ASetSentAgainAfterEveryReplyWasLostIsTheOneThatArrived) {
     challenge(ann, bob);
     const Set arrived = playOwnSet(ann, "RRRRRR");
     annsLink.loseRepliesToSaves(3);
     pressSend(ann);
-    dismissFailedSend();
+    dismissFailedSend(ann);
+    ann.tap(sendAgain());
+    ann.waitForScreen("ChallangesScene");
+    closePopups(ann);
+    ASSERT_EQ(ann.look().count(row()), 1);
+    EXPECT_FALSE(isMyTurn(ann));
+
+    refreshList(bob);
+    ASSERT_EQ(bob.look().count(row()), 1);
+    bob.tap(row());
+    EXPECT_EQ(idsOf(answerSet(bob, "WWWWWW")), idsOf(arrived));
+}
+
+TEST_F(Duel, ANewChallengeAfterEveryReplyWasLostJoinsTheOneThatArrived) {
+    challenge(ann, bob);
+    const Set arrived = playOwnSet(ann, "RRRRRR");
+    annsLink.loseRepliesToSaves(3);
+    pressSend(ann);
+    dismissFailedSend(ann);
+    // Quitting gives up the set on the screen, but not the id that it may have arrived under.
+    restartIntoList(ann);
     EXPECT_FALSE(ann.sees(row()));
 
     challenge(ann, bob);
@@ -184,6 +239,24 @@ TEST_F(Duel, ASecondTryAfterEveryReplyWasLostJoinsTheChallengeThatArrived) {
     EXPECT_EQ(coinsOf(ann), coins + 9) << "The set that counts is the one that Bob answered";
 }
 
+TEST_F(Duel, ASetSentAgainToADuelThatIsGoneIsNotTakenForSent) {
+    challenge(ann, bob);
+    playOwnSet(ann, "RRRRRR");
+    annsLink.loseRepliesToSaves(3);
+    pressSend(ann);
+    dismissFailedSend(ann);
+    // The set did arrive, and Bob, who holds it, deletes the challenge for good.
+    refreshList(bob);
+    deleteChallenge(bob);
+
+    ann.tap(sendAgain());
+    ann.waitForText(ann.text("challangeNotSent"));
+    ann.tapTexture("ok_btn.png");
+    ann.waitForScreen("ChallangesScene");
+    ann.wait(1);
+    EXPECT_FALSE(ann.sees(row()));
+}
+
 TEST_F(Duel, ARecordWithoutAWholeSetIsAnsweredWithASetOfOnesOwnAndPaysNothing) {
     sendFirstSet();
     changeCachedRecord(bob, [](nlohmann::json& record) { record["questions"].erase(5); });
@@ -197,8 +270,11 @@ TEST_F(Duel, ARecordWithoutAWholeSetIsAnsweredWithASetOfOnesOwnAndPaysNothing) {
 
     refreshList(ann);
     ASSERT_TRUE(isMyTurn(ann));
+    const int annsCoins = coinsOf(ann);
     ann.tap(row());
-    skipComparison(ann);
+    ann.wait(2);
+    EXPECT_EQ(ann.screen(), "CreateGameLoadScene") << "Bob answered no set of Ann's, so there is nothing to compare";
+    EXPECT_EQ(coinsOf(ann), annsCoins);
     EXPECT_EQ(idsOf(answerSet(ann, "RRRRRR")), idsOf(own));
 }
 

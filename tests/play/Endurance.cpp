@@ -70,10 +70,12 @@ void findWayToTitle(Player& player) {
             continue;
         }
 
+        // A set that could not be sent waits on its screen until it has gone.
         const std::vector<Query> waysOut{withTexture("cross_btn.png").inside(ofClass("AchievementDialog")),
                                          withTexture("ok_btn.png").inside(ofClass("ErrorDialog")),
                                          withText(player.text("exit")).inside(ofClass("PauseDialog")),
                                          withText(player.text("send")).inside(ofClass("SendToFriendDialog")),
+                                         withName("sendAgain"),
                                          withTexture("arrow_next.png").inside(ofClass("MinigameEndDialog")),
                                          withName("next").inside(ofClass("QEndDialog")),
                                          withTexture("profesor.png"),
