@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
+
 namespace server {
 
-inline constexpr int SCHEMA_VERSION = 1;
+inline constexpr int SCHEMA_VERSION = 2;
 
-/// Times are Unix seconds. A column named ...Hash holds the SHA-256 of a secret, which itself is never stored.
+/// The tables of a new database. Times are Unix seconds. A column named ...Hash holds the SHA-256 of a secret, which
+/// itself is never stored. A column added by an upgrade comes last, as it does in an upgraded file.
 inline constexpr const char* SCHEMA = R"sql(
 CREATE TABLE Setting(name TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
 
@@ -52,7 +55,8 @@ CREATE TABLE Notification(id INTEGER PRIMARY KEY, tokenHash TEXT, payload TEXT);
 CREATE INDEX NotificationByDevice ON Notification(tokenHash);
 
 -- The backend. `fields` is the JSON of a record's own fields; a destroyed challenge keeps its row without them.
-CREATE TABLE Player(id TEXT PRIMARY KEY, edition TEXT, authType TEXT NOT NULL DEFAULT 'guest', authId TEXT, fields TEXT);
+CREATE TABLE Player(
+    id TEXT PRIMARY KEY, edition TEXT, authType TEXT NOT NULL DEFAULT 'guest', authId TEXT, fields TEXT);
 CREATE UNIQUE INDEX PlayerByLogin ON Player(edition, authId, authType);
 CREATE TABLE Access(sessionHash TEXT, playerId TEXT, PRIMARY KEY(sessionHash, playerId)) WITHOUT ROWID;
 CREATE TABLE Session(sessionHash TEXT PRIMARY KEY, currentPlayerId TEXT) WITHOUT ROWID;
@@ -60,6 +64,7 @@ CREATE TABLE Challenge(
     id TEXT PRIMARY KEY, creatorId TEXT, opponentId TEXT, ownerId TEXT, writerId TEXT, fields TEXT,
     deleted INTEGER NOT NULL DEFAULT 0, updatedAt INTEGER);
 CREATE INDEX ChallengeByOwner ON Challenge(ownerId);
+CREATE INDEX ChallengeByPlayers ON Challenge(creatorId, opponentId);
 CREATE TABLE LoginLink(secretHash TEXT PRIMARY KEY, sessionHash TEXT, address TEXT, expiresAt INTEGER) WITHOUT ROWID;
 CREATE TABLE ConfirmedAddress(sessionHash TEXT, address TEXT, PRIMARY KEY(sessionHash, address)) WITHOUT ROWID;
 CREATE TABLE Log(
@@ -69,5 +74,12 @@ CREATE TABLE Log(
 CREATE TABLE SocialAccount(id TEXT PRIMARY KEY, tokenHash TEXT UNIQUE, name TEXT);
 CREATE TABLE SocialPost(id INTEGER PRIMARY KEY, accountId TEXT, kind TEXT, content TEXT, postedAt INTEGER);
 )sql";
+
+/// What turns a database of each earlier version into one of the next: the first entry upgrades version 1.
+inline constexpr std::array<const char*, SCHEMA_VERSION - 1> UPGRADES{
+    R"sql(
+CREATE INDEX ChallengeByPlayers ON Challenge(creatorId, opponentId);
+)sql",
+};
 
 } // namespace server
