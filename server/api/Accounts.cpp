@@ -58,6 +58,23 @@ void Accounts::requireActingAs(const Request& request, const std::string& player
         throw Refusal(Status::Forbidden, "A call speaks only for the player it acts as");
 }
 
+std::string Accounts::actingAsOpponentOf(const Request& request, const std::string& playerId) {
+    const Session session = Session::of(request);
+    std::string caller = actingPlayer(session, request);
+    if (caller != playerId && areOpponents(caller, playerId))
+        return caller;
+    if (!find(session.edition, playerId))
+        throw Refusal(Status::NotFound, "No such player");
+    throw Refusal(Status::Forbidden, "Only an opponent of the player may say so");
+}
+
+std::string Accounts::nameOf(std::string_view edition, const std::string& playerId) {
+    const auto player = find(edition, playerId);
+    const Json fields = player ? Json::parse((*player)["fields"].asText()) : Json::object();
+    const Json name = fields.value("name", Json());
+    return name.is_string() ? name.get<std::string>() : "";
+}
+
 bool Accounts::areOpponents(const std::string& playerId, const std::string& otherId) {
     return _storage
         ->first("SELECT 1 FROM Challenge WHERE fields IS NOT NULL AND"

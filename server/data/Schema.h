@@ -53,6 +53,8 @@ CREATE TABLE PushDevice(tokenHash TEXT PRIMARY KEY, playerId TEXT) WITHOUT ROWID
 CREATE INDEX PushDeviceByPlayer ON PushDevice(playerId);
 CREATE TABLE Notification(id INTEGER PRIMARY KEY, tokenHash TEXT, payload TEXT);
 CREATE INDEX NotificationByDevice ON Notification(tokenHash);
+-- The last time that one player poked another.
+CREATE TABLE Poke(callerId TEXT, playerId TEXT, pokedAt INTEGER, PRIMARY KEY(callerId, playerId)) WITHOUT ROWID;
 
 -- The backend. `fields` is the JSON of a record's own fields; a destroyed challenge keeps its row without them.
 CREATE TABLE Player(
@@ -78,6 +80,7 @@ CREATE TABLE SocialPost(id INTEGER PRIMARY KEY, accountId TEXT, kind TEXT, conte
 /// What turns a database of each earlier version into one of the next: the first entry upgrades version 1.
 inline constexpr std::array<const char*, SCHEMA_VERSION - 1> UPGRADES{
     R"sql(
+CREATE TABLE Poke(callerId TEXT, playerId TEXT, pokedAt INTEGER, PRIMARY KEY(callerId, playerId)) WITHOUT ROWID;
 CREATE INDEX ChallengeByPlayers ON Challenge(creatorId, opponentId);
 )sql",
 };
