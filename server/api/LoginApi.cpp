@@ -120,7 +120,11 @@ Response page(const LoginTexts& texts, Status status, const char* message,
                         "<button type=\"submit\">{}</button>\n</form>\n",
                         escapeHtml(form->action), escapeHtml(form->secret), escapeHtml(form->button));
     body += "</main>\n</html>\n";
-    return {.status = status, .contentType = "text/html; charset=utf-8", .body = std::move(body)};
+    // The page of an open link holds its secret, which no cache may keep.
+    return {.status = status,
+            .contentType = "text/html; charset=utf-8",
+            .body = std::move(body),
+            .headers = {{"Cache-Control", "no-store"}}};
 }
 
 /// The page of a link that cannot be used.

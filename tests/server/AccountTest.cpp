@@ -107,6 +107,7 @@ TEST_F(AccountTest, FetchingALinkConfirmsNothingAndUsesNothingUp) {
         const Reply page = open(link);
         EXPECT_EQ(page.status, 200);
         EXPECT_THAT(page.body, HasSubstr(loginTexts("cz").button));
+        EXPECT_EQ(page.header("Cache-Control"), "no-store") << "the page holds the secret";
     }
     EXPECT_EQ(dumpDatabase(), before);
     const Reply login = eve.post("/login/email", {{"address", "ann@example.com"}});
