@@ -86,19 +86,20 @@ std::string Accounts::nameOf(std::string_view edition, const std::string& player
 
 void Accounts::makeRoom(const Session& session, const char* table, const std::string& id, std::size_t size) {
     const bool isPlayer = std::string_view(table) == "Player";
-    const auto stored =
-        _storage->first(fmt::format("SELECT size FROM {} WHERE id = ? AND storedBy = ?", table), {id, session.hash});
+    // One statement, as every save asks it while all other requests wait.
     const Row held = _storage
-                         ->first("SELECT (SELECT count(*) FROM Player WHERE storedBy = ?1) AS players,"
-                                 " (SELECT count(*) FROM Challenge WHERE storedBy = ?1) AS challenges,"
-                                 " (SELECT coalesce(sum(size), 0) FROM Player WHERE storedBy = ?1) +"
-                                 " (SELECT coalesce(sum(size), 0) FROM Challenge WHERE storedBy = ?1) AS bytes",
-                                 {session.hash})
+                         ->first(fmt::format("SELECT (SELECT count(*) FROM Player WHERE storedBy = ?1) AS players,"
+                                             " (SELECT count(*) FROM Challenge WHERE storedBy = ?1) AS challenges,"
+                                             " (SELECT coalesce(sum(size), 0) FROM Player WHERE storedBy = ?1) +"
+                                             " (SELECT coalesce(sum(size), 0) FROM Challenge WHERE storedBy = ?1)"
+                                             " AS bytes, (SELECT size FROM {} WHERE id = ?2 AND storedBy = ?1) AS own",
+                                             table),
+                                 {session.hash, id})
                          .value();
     // The record joins the installation's own, or replaces one of them.
-    const int records = held[isPlayer ? "players" : "challenges"].asInt() + (stored ? 0 : 1);
-    const std::int64_t bytes =
-        held["bytes"].asInt64() - (stored ? (*stored)["size"].asInt64() : 0) + static_cast<std::int64_t>(size);
+    const bool isOwn = !held["own"].isNull();
+    const int records = held[isPlayer ? "players" : "challenges"].asInt() + (isOwn ? 0 : 1);
+    const std::int64_t bytes = held["bytes"].asInt64() - held["own"].asInt64() + static_cast<std::int64_t>(size);
     if (records > (isPlayer ? MAX_PLAYERS_PER_INSTALLATION : MAX_CHALLENGES_PER_INSTALLATION))
         throw Refusal(Status::Forbidden, fmt::format("An installation stores at most {} players and {} challenges",
                                                      MAX_PLAYERS_PER_INSTALLATION, MAX_CHALLENGES_PER_INSTALLATION));
