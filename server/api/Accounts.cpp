@@ -3,6 +3,8 @@
 #include "server/api/Conventions.h"
 #include "server/data/Secrets.h"
 
+#include <fmt/core.h>
+
 namespace server {
 
 namespace {
@@ -19,6 +21,13 @@ constexpr fields::Field PLAYER_FIELDS[] = {
     {"achievements", IntegerList},
     {"premiumAvatars", IntegerList},
 };
+
+/// What one installation may store, far beyond what a device makes in its life: a few players, and a record of a few
+/// hundred bytes for each duel. A record counts against the installation that wrote it last; a destroyed challenge
+/// keeps its row, and so its place among the challenges, but none of its bytes.
+constexpr int MAX_PLAYERS_PER_INSTALLATION = 100;
+constexpr int MAX_CHALLENGES_PER_INSTALLATION = 10'000;
+constexpr std::int64_t MAX_BYTES_PER_INSTALLATION = 16 * 1024 * 1024;
 
 [[noreturn]] void refuseForeignPlayer() {
     throw Refusal(Status::Forbidden, "That player belongs to someone else");
@@ -58,6 +67,47 @@ void Accounts::requireActingAs(const Request& request, const std::string& player
         throw Refusal(Status::Forbidden, "A call speaks only for the player it acts as");
 }
 
+std::string Accounts::actingAsOpponentOf(const Request& request, const std::string& playerId) {
+    const Session session = Session::of(request);
+    std::string caller = actingPlayer(session, request);
+    if (caller != playerId && areOpponents(caller, playerId))
+        return caller;
+    if (!find(session.edition, playerId))
+        throw Refusal(Status::NotFound, "No such player");
+    throw Refusal(Status::Forbidden, "Only an opponent of the player may say so");
+}
+
+std::string Accounts::nameOf(std::string_view edition, const std::string& playerId) {
+    const auto player = find(edition, playerId);
+    const Json fields = player ? Json::parse((*player)["fields"].asText()) : Json::object();
+    const Json name = fields.value("name", Json());
+    return name.is_string() ? name.get<std::string>() : "";
+}
+
+void Accounts::makeRoom(const Session& session, const char* table, const std::string& id, std::size_t size) {
+    const bool isPlayer = std::string_view(table) == "Player";
+    // One statement, as every save asks it while all other requests wait.
+    const Row held = _storage
+                         ->first(fmt::format("SELECT (SELECT count(*) FROM Player WHERE storedBy = ?1) AS players,"
+                                             " (SELECT count(*) FROM Challenge WHERE storedBy = ?1) AS challenges,"
+                                             " (SELECT coalesce(sum(size), 0) FROM Player WHERE storedBy = ?1) +"
+                                             " (SELECT coalesce(sum(size), 0) FROM Challenge WHERE storedBy = ?1)"
+                                             " AS bytes, (SELECT size FROM {} WHERE id = ?2 AND storedBy = ?1) AS own",
+                                             table),
+                                 {session.hash, id})
+                         .value();
+    // The record joins the installation's own, or replaces one of them.
+    const bool isOwn = !held["own"].isNull();
+    const int records = held[isPlayer ? "players" : "challenges"].asInt() + (isOwn ? 0 : 1);
+    const std::int64_t bytes = held["bytes"].asInt64() - held["own"].asInt64() + static_cast<std::int64_t>(size);
+    if (records > (isPlayer ? MAX_PLAYERS_PER_INSTALLATION : MAX_CHALLENGES_PER_INSTALLATION))
+        throw Refusal(Status::Forbidden, fmt::format("An installation stores at most {} players and {} challenges",
+                                                     MAX_PLAYERS_PER_INSTALLATION, MAX_CHALLENGES_PER_INSTALLATION));
+    if (bytes > MAX_BYTES_PER_INSTALLATION)
+        throw Refusal(Status::Forbidden, fmt::format("An installation stores at most {} MiB of records",
+                                                     MAX_BYTES_PER_INSTALLATION / (1024 * 1024)));
+}
+
 bool Accounts::areOpponents(const std::string& playerId, const std::string& otherId) {
     return _storage
         ->first("SELECT 1 FROM Challenge WHERE fields IS NOT NULL AND"
@@ -67,16 +117,24 @@ bool Accounts::areOpponents(const std::string& playerId, const std::string& othe
 }
 
 void Accounts::claim(const Session& session, const std::string& playerId, const Json& record) {
-    if (_storage->run("INSERT OR IGNORE INTO Player(id, edition, fields) VALUES (?, ?, ?)",
-                      {checkedRecordId(playerId), session.edition, ownFields(record, PLAYER_FIELDS).dump()}) > 0)
+    checkedRecordId(playerId);
+    const std::string fields = ownFields(record, PLAYER_FIELDS).dump();
+    if (!_storage->first("SELECT 1 FROM Player WHERE id = ?", {playerId})) {
+        makeRoom(session, "Player", playerId, fields.size());
+        _storage->run("INSERT INTO Player(id, edition, fields, storedBy, size) VALUES (?, ?, ?, ?, ?)",
+                      {playerId, session.edition, fields, session.hash, fields.size()});
         admit(session, playerId);
-    else if (!hasAccess(session, playerId) || !find(session.edition, playerId))
+    } else if (!hasAccess(session, playerId) || !find(session.edition, playerId)) {
         refuseForeignPlayer();
+    }
 }
 
 void Accounts::save(const Session& session, const std::string& playerId, const Json& record) {
     claim(session, playerId, record);
-    _storage->run("UPDATE Player SET fields = ? WHERE id = ?", {ownFields(record, PLAYER_FIELDS).dump(), playerId});
+    const std::string fields = ownFields(record, PLAYER_FIELDS).dump();
+    makeRoom(session, "Player", playerId, fields.size());
+    _storage->run("UPDATE Player SET fields = ?, storedBy = ?, size = ? WHERE id = ?",
+                  {fields, session.hash, fields.size(), playerId});
 }
 
 void Accounts::setLogin(const std::string& playerId, const char* authType, const std::string& authId) {

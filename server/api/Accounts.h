@@ -33,8 +33,16 @@ public:
     std::string actingPlayer(const Request& request) { return actingPlayer(Session::of(request), request); }
     /// Refuses a game-server call unless it acts as that player.
     void requireActingAs(const Request& request, const std::string& playerId);
-    /// Whether the two players have a challenge with each other that has not been destroyed.
-    bool areOpponents(const std::string& playerId, const std::string& otherId);
+    /// The player that a game-server call acts as, if they are an opponent of `playerId`: another player, with a
+    /// challenge between the two that has not been destroyed. Only such a call may notify or poke a player, or say
+    /// that a challenge waits for them.
+    std::string actingAsOpponentOf(const Request& request, const std::string& playerId);
+    /// The name in the player's record, as others see it.
+    std::string nameOf(std::string_view edition, const std::string& playerId);
+
+    /// Refuses a write of `size` bytes to a record of "Player" or "Challenge" that would take the session past what
+    /// one installation may store. Each record counts against the installation that wrote it last.
+    void makeRoom(const Session& session, const char* table, const std::string& id, std::size_t size);
 
     /// Creates a guest when the id is new; refuses an id that is someone else's.
     void claim(const Session& session, const std::string& playerId, const Json& record);
@@ -47,6 +55,9 @@ public:
     Json view(const Session& session, const Row& player);
 
 private:
+    /// Whether the two players have a challenge with each other that has not been destroyed.
+    bool areOpponents(const std::string& playerId, const std::string& otherId);
+
     Storage& _storage;
 };
 

@@ -47,7 +47,7 @@ Json toJson(const Row& challenge) {
 } // namespace
 
 struct ChallengeApi::Save {
-    std::string_view edition;
+    Session session;
     std::string id;
     std::string writerId;
     std::string ownerId;
@@ -68,7 +68,7 @@ Response ChallengeApi::save(const Request& request) {
     const Session session = Session::of(request);
     const std::string playerId = _accounts.actingPlayer(session, request);
     const Json record = request.jsonObject();
-    const Save save{.edition = session.edition,
+    const Save save{.session = session,
                     .id = checkedRecordId(request.capture("id")),
                     .writerId = playerId,
                     .ownerId = fields::has(record, "ownerId")
@@ -111,16 +111,19 @@ void ChallengeApi::overwrite(const Row& stored, const Save& save) {
 
 void ChallengeApi::write(const Save& save) {
     if (save.handsOver()) {
-        if (!_accounts.find(save.edition, save.ownerId))
+        if (!_accounts.find(save.session.edition, save.ownerId))
             throw Refusal(Status::Unprocessable, "The opponent is not known on this server");
         _storage->run("UPDATE Challenge SET opponentId = ? WHERE id = ? AND opponentId IS NULL",
                       {save.ownerId, save.id});
         // The sender says so too, but only if it hears our reply.
         _roster.setWaitingChallenges(save.ownerId, true);
     }
-    _storage->run("UPDATE Challenge SET ownerId = ?, writerId = ?, fields = ?, deleted = deleted OR ?, updatedAt = ?"
-                  " WHERE id = ?",
-                  {save.ownerId, save.writerId, save.fields.dump(), save.marksDeleted(), _storage.now(), save.id});
+    const std::string fields = save.fields.dump();
+    _accounts.makeRoom(save.session, "Challenge", save.id, fields.size());
+    _storage->run("UPDATE Challenge SET ownerId = ?, writerId = ?, fields = ?, deleted = deleted OR ?, updatedAt = ?,"
+                  " storedBy = ?, size = ? WHERE id = ?",
+                  {save.ownerId, save.writerId, fields, save.marksDeleted(), _storage.now(), save.session.hash,
+                   fields.size(), save.id});
 }
 
 Response ChallengeApi::load(const Request& request) {
@@ -149,7 +152,7 @@ Response ChallengeApi::destroy(const Request& request) {
     if (challenge && !isDestroyed(*challenge)) {
         if ((*challenge)["ownerId"] != playerId)
             refuseNonHolder();
-        _storage->run("UPDATE Challenge SET fields = NULL WHERE id = ?", {request.capture("id")});
+        _storage->run("UPDATE Challenge SET fields = NULL, size = 0 WHERE id = ?", {request.capture("id")});
     }
     return Response::done();
 }

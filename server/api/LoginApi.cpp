@@ -19,8 +19,10 @@ constexpr std::size_t LINK_SECRET_LENGTH = 40;
 constexpr std::int64_t LINK_LIFETIME_SECONDS = 3600;
 /// How long a link that can no longer be used is remembered, so that its page can say why.
 constexpr std::int64_t SPENT_LINK_MEMORY_SECONDS = 30 * 24 * 3600;
-/// Keeps the server from being used to flood a mailbox.
-constexpr int MAX_OPEN_LINKS_PER_ADDRESS = 10;
+/// Keeps the server from being used to flood a mailbox, while a stranger's installation cannot use up what the
+/// owner's may ask for.
+constexpr int MAX_OPEN_LINKS_PER_ADDRESS = 20;
+constexpr int MAX_OPEN_LINKS_PER_ADDRESS_AND_INSTALLATION = 5;
 /// Of a LoginLink row named "link": its installation has confirmed its address, which uses up every such link.
 constexpr const char* LINK_IS_USED = "EXISTS (SELECT 1 FROM ConfirmedAddress AS confirmed WHERE "
                                      "confirmed.sessionHash = link.sessionHash AND confirmed.address = link.address)";
@@ -118,7 +120,11 @@ Response page(const LoginTexts& texts, Status status, const char* message,
                         "<button type=\"submit\">{}</button>\n</form>\n",
                         escapeHtml(form->action), escapeHtml(form->secret), escapeHtml(form->button));
     body += "</main>\n</html>\n";
-    return {.status = status, .contentType = "text/html; charset=utf-8", .body = std::move(body)};
+    // The page of an open link holds its secret, which no cache may keep.
+    return {.status = status,
+            .contentType = "text/html; charset=utf-8",
+            .body = std::move(body),
+            .headers = {{"Cache-Control", "no-store"}}};
 }
 
 /// The page of a link that cannot be used.
@@ -174,13 +180,15 @@ Response LoginApi::loginByMail(const Request& request) {
 
 Response LoginApi::mailLink(const Session& session, const std::string& address) {
     _storage->run("DELETE FROM LoginLink WHERE expiresAt <= ?", {_storage.now() - SPENT_LINK_MEMORY_SECONDS});
-    const Row openLinks = _storage
-                              ->first(fmt::format("SELECT count(*) FROM LoginLink AS link WHERE address = ? AND "
-                                                  "expiresAt > ? AND NOT {}",
-                                                  LINK_IS_USED),
-                                      {address, _storage.now()})
-                              .value();
-    if (openLinks[0].asInt() >= MAX_OPEN_LINKS_PER_ADDRESS)
+    const Row openLinks =
+        _storage
+            ->first(fmt::format("SELECT count(*) AS everyone, coalesce(sum(sessionHash = ?), 0) AS asker"
+                                " FROM LoginLink AS link WHERE address = ? AND expiresAt > ? AND NOT {}",
+                                LINK_IS_USED),
+                    {session.hash, address, _storage.now()})
+            .value();
+    if (openLinks["asker"].asInt() >= MAX_OPEN_LINKS_PER_ADDRESS_AND_INSTALLATION ||
+        openLinks["everyone"].asInt() >= MAX_OPEN_LINKS_PER_ADDRESS)
         throw Refusal(Status::TooManyRequests, "Too many mails went to this address; open one of them or try later");
 
     const std::string secret = randomText(LINK_SECRET_LENGTH);

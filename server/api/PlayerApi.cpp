@@ -7,6 +7,8 @@ namespace server {
 namespace {
 
 constexpr std::size_t MAX_TEXT_LENGTH = 256;
+/// As often as the game itself lets a player poke an opponent.
+constexpr std::int64_t POKE_INTERVAL_SECONDS = 24 * 3600;
 
 /// Only a login by key proves a social account, and a link counts only for the player it proved.
 bool provesSocialId(const std::optional<Row>& player, const std::string& socialId) {
@@ -67,7 +69,7 @@ Response PlayerApi::update(const Request& request) {
     if (setsWaiting) {
         // An opponent may only say that a challenge waits, which the challenge's save has said already.
         if (waiting)
-            requireActingAsOpponent(request, playerId);
+            _accounts.actingAsOpponentOf(request, playerId);
         else
             _accounts.requireActingAs(request, playerId);
         _roster.setWaitingChallenges(playerId, waiting);
@@ -88,36 +90,33 @@ Response PlayerApi::registerDevice(const Request& request) {
 }
 
 Response PlayerApi::notify(const Request& request) {
-    editionOf(request);
+    const Edition& edition = editionOf(request);
     const Json body = request.jsonObject();
-    return push(request, playerIdField(body), {{"type", "challenge"}, {"newGame", fields::boolean(body, "newGame")}});
+    const std::string playerId = playerIdField(body);
+    const bool newGame = fields::boolean(body, "newGame");
+    const std::string caller = _accounts.actingAsOpponentOf(request, playerId);
+    _roster.notify(
+        playerId,
+        Json{{"type", "challenge"}, {"newGame", newGame}, {"challengerName", _accounts.nameOf(edition.code, caller)}}
+            .dump());
+    return Response::done();
 }
 
 Response PlayerApi::poke(const Request& request) {
-    editionOf(request);
+    const Edition& edition = editionOf(request);
     const Json body = request.jsonObject();
-    const std::string name = fields::optionalText(body, "challengerName", MAX_TEXT_LENGTH).value_or("");
-    return push(request, playerIdField(body), {{"type", "poke"}, {"challengerName", name}});
+    const std::string playerId = playerIdField(body);
+    // Still sent by the game, and checked as any field is; but a player is named only as their record names them.
+    fields::optionalText(body, "challengerName", MAX_TEXT_LENGTH);
+    const std::string caller = _accounts.actingAsOpponentOf(request, playerId);
+    if (!_roster.notePoke(caller, playerId, POKE_INTERVAL_SECONDS))
+        throw Refusal(Status::TooManyRequests, "This player has been poked by you once today already");
+    _roster.notify(playerId, Json{{"type", "poke"}, {"challengerName", _accounts.nameOf(edition.code, caller)}}.dump());
+    return Response::done();
 }
 
 Response PlayerApi::poll(const Request& request) {
     return Response::json({{"notifications", _roster.takeNotifications(bearerToken(request))}});
-}
-
-Response PlayerApi::push(const Request& request, const std::string& playerId, const Json& payload) {
-    const std::string caller = _accounts.actingPlayer(request);
-    if (!_roster.knows(playerId))
-        throw Refusal(Status::NotFound, "No such player");
-    if (!_accounts.areOpponents(caller, playerId))
-        throw Refusal(Status::Forbidden, "Only an opponent is notified");
-    _roster.notify(playerId, payload.dump());
-    return Response::done();
-}
-
-void PlayerApi::requireActingAsOpponent(const Request& request, const std::string& playerId) {
-    const std::string caller = _accounts.actingPlayer(request);
-    if (caller != playerId && !_accounts.areOpponents(caller, playerId))
-        throw Refusal(Status::Forbidden, "Only the player or an opponent may say so");
 }
 
 } // namespace server

@@ -9,7 +9,8 @@ namespace server {
 
 /// The game-server calls under "/players", and the poll that delivers the notifications they cause. A call about a
 /// player is taken from an installation that acts as them, or, where it concerns an opponent, as a player who has a
-/// challenge with them. Drawing a player and looking up a social id are open to all.
+/// challenge with them; a notification names that player as their record does. Drawing a player and looking up a
+/// social id are open to all.
 class PlayerApi {
 public:
     PlayerApi(Accounts& accounts, Roster& roster, OpponentDraw& opponentDraw)
@@ -26,10 +27,6 @@ private:
     Response notify(const Request& request);
     Response poke(const Request& request);
     Response poll(const Request& request);
-
-    Response push(const Request& request, const std::string& playerId, const Json& payload);
-    /// Refuses a call about the player unless it acts as them or as their opponent.
-    void requireActingAsOpponent(const Request& request, const std::string& playerId);
 
     Accounts& _accounts;
     Roster& _roster;

@@ -13,7 +13,10 @@ constexpr std::array<std::string_view, 4> LOG_KINDS{"info", "warning", "error", 
 constexpr std::size_t MAX_LOG_BATCH = 100;
 constexpr std::size_t MAX_LOG_ENTRY_BYTES = 16 * 1024;
 constexpr std::size_t MAX_LOGGED_HEADER_BYTES = 64;
+/// The newest entries of each installation are kept, and of all together; so that one installation cannot push out
+/// the others' entries, it keeps far fewer than all together.
 constexpr int KEPT_LOG_ENTRIES = 20'000;
+constexpr int KEPT_LOG_ENTRIES_PER_INSTALLATION = 1'000;
 
 } // namespace
 
@@ -81,10 +84,16 @@ Response RecordApi::log(const Request& request) {
             throw Refusal(Status::BadRequest, "Unknown kind of log entry");
         if (entry.dump().size() > MAX_LOG_ENTRY_BYTES)
             throw Refusal(Status::TooLarge, "A log entry is too large");
-        _storage->run("INSERT INTO Log(loggedAt, playerId, appVersion, kind, text, properties) VALUES (?,?,?,?,?,?)",
-                      {_storage.now(), playerId, appVersion, kind, text, entry.value("properties", Json()).dump()});
+        _storage->run(
+            "INSERT INTO Log(loggedAt, playerId, appVersion, kind, text, properties, sessionHash)"
+            " VALUES (?, ?, ?, ?, ?, ?, ?)",
+            {_storage.now(), playerId, appVersion, kind, text, entry.value("properties", Json()).dump(), session.hash});
     }
-    _storage->run("DELETE FROM Log WHERE id <= (SELECT max(id) FROM Log) - ?", {KEPT_LOG_ENTRIES});
+    _storage->run("DELETE FROM Log WHERE sessionHash = ?1 AND id <= (SELECT id FROM Log WHERE sessionHash = ?1"
+                  " ORDER BY id DESC LIMIT 1 OFFSET ?2)",
+                  {session.hash, KEPT_LOG_ENTRIES_PER_INSTALLATION});
+    _storage->run("DELETE FROM Log WHERE id <= (SELECT id FROM Log ORDER BY id DESC LIMIT 1 OFFSET ?)",
+                  {KEPT_LOG_ENTRIES});
     return Response::done();
 }
 

@@ -61,6 +61,13 @@ void Roster::notify(const std::string& playerId, const std::string& payload) {
     }
 }
 
+bool Roster::notePoke(const std::string& callerId, const std::string& playerId, std::int64_t intervalSeconds) {
+    const std::int64_t now = _storage.now();
+    // The caller's older pokes are of no more use, whomever they were for.
+    _storage->run("DELETE FROM Poke WHERE callerId = ? AND pokedAt <= ?", {callerId, now - intervalSeconds});
+    return _storage->run("INSERT OR IGNORE INTO Poke VALUES (?, ?, ?)", {callerId, playerId, now}) > 0;
+}
+
 std::vector<std::string> Roster::takeNotifications(const std::string& pushToken) {
     const std::string tokenHash = sha256(pushToken);
     std::vector<std::string> payloads;

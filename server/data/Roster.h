@@ -33,6 +33,9 @@ public:
     /// A device gets the notifications of the player who registered it last.
     void registerDevice(const std::string& pushToken, const std::string& playerId);
     void notify(const std::string& playerId, const std::string& payload);
+    /// Notes that the caller pokes the player now, unless they did so within the interval; then it gives false and
+    /// notes nothing.
+    bool notePoke(const std::string& callerId, const std::string& playerId, std::int64_t intervalSeconds);
     /// Oldest first.
     std::vector<std::string> takeNotifications(const std::string& pushToken);
 

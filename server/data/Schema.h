@@ -1,10 +1,14 @@
 #pragma once
 
+#include <array>
+
 namespace server {
 
-inline constexpr int SCHEMA_VERSION = 1;
+inline constexpr int SCHEMA_VERSION = 2;
 
-/// Times are Unix seconds. A column named ...Hash holds the SHA-256 of a secret, which itself is never stored.
+/// The tables of a new database. Times are Unix seconds. A column named ...Hash holds the SHA-256 of a secret, which
+/// itself is never stored; `storedBy` is such a hash of the installation that wrote a record last, whose allowance the
+/// record's `size` in bytes counts against. A column added by an upgrade comes last, as it does in an upgraded file.
 inline constexpr const char* SCHEMA = R"sql(
 CREATE TABLE Setting(name TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
 
@@ -50,24 +54,52 @@ CREATE TABLE PushDevice(tokenHash TEXT PRIMARY KEY, playerId TEXT) WITHOUT ROWID
 CREATE INDEX PushDeviceByPlayer ON PushDevice(playerId);
 CREATE TABLE Notification(id INTEGER PRIMARY KEY, tokenHash TEXT, payload TEXT);
 CREATE INDEX NotificationByDevice ON Notification(tokenHash);
+-- The last time that one player poked another.
+CREATE TABLE Poke(callerId TEXT, playerId TEXT, pokedAt INTEGER, PRIMARY KEY(callerId, playerId)) WITHOUT ROWID;
 
 -- The backend. `fields` is the JSON of a record's own fields; a destroyed challenge keeps its row without them.
-CREATE TABLE Player(id TEXT PRIMARY KEY, edition TEXT, authType TEXT NOT NULL DEFAULT 'guest', authId TEXT, fields TEXT);
+CREATE TABLE Player(
+    id TEXT PRIMARY KEY, edition TEXT, authType TEXT NOT NULL DEFAULT 'guest', authId TEXT, fields TEXT,
+    storedBy TEXT, size INTEGER NOT NULL DEFAULT 0);
 CREATE UNIQUE INDEX PlayerByLogin ON Player(edition, authId, authType);
+CREATE INDEX PlayerByStorer ON Player(storedBy, size);
 CREATE TABLE Access(sessionHash TEXT, playerId TEXT, PRIMARY KEY(sessionHash, playerId)) WITHOUT ROWID;
 CREATE TABLE Session(sessionHash TEXT PRIMARY KEY, currentPlayerId TEXT) WITHOUT ROWID;
 CREATE TABLE Challenge(
     id TEXT PRIMARY KEY, creatorId TEXT, opponentId TEXT, ownerId TEXT, writerId TEXT, fields TEXT,
-    deleted INTEGER NOT NULL DEFAULT 0, updatedAt INTEGER);
+    deleted INTEGER NOT NULL DEFAULT 0, updatedAt INTEGER, storedBy TEXT, size INTEGER NOT NULL DEFAULT 0);
 CREATE INDEX ChallengeByOwner ON Challenge(ownerId);
+CREATE INDEX ChallengeByPlayers ON Challenge(creatorId, opponentId);
+CREATE INDEX ChallengeByStorer ON Challenge(storedBy, size);
 CREATE TABLE LoginLink(secretHash TEXT PRIMARY KEY, sessionHash TEXT, address TEXT, expiresAt INTEGER) WITHOUT ROWID;
+CREATE INDEX LoginLinkByAddress ON LoginLink(address);
 CREATE TABLE ConfirmedAddress(sessionHash TEXT, address TEXT, PRIMARY KEY(sessionHash, address)) WITHOUT ROWID;
 CREATE TABLE Log(
-    id INTEGER PRIMARY KEY, loggedAt INTEGER, playerId TEXT, appVersion TEXT, kind TEXT, text TEXT, properties TEXT);
+    id INTEGER PRIMARY KEY, loggedAt INTEGER, playerId TEXT, appVersion TEXT, kind TEXT, text TEXT, properties TEXT,
+    sessionHash TEXT);
+CREATE INDEX LogBySession ON Log(sessionHash);
 
 -- The social network.
 CREATE TABLE SocialAccount(id TEXT PRIMARY KEY, tokenHash TEXT UNIQUE, name TEXT);
 CREATE TABLE SocialPost(id INTEGER PRIMARY KEY, accountId TEXT, kind TEXT, content TEXT, postedAt INTEGER);
 )sql";
+
+/// What turns a database of each earlier version into one of the next: the first entry upgrades version 1. Records
+/// written before allowances were kept count against nobody.
+inline constexpr std::array<const char*, SCHEMA_VERSION - 1> UPGRADES{
+    R"sql(
+CREATE TABLE Poke(callerId TEXT, playerId TEXT, pokedAt INTEGER, PRIMARY KEY(callerId, playerId)) WITHOUT ROWID;
+ALTER TABLE Player ADD COLUMN storedBy TEXT;
+ALTER TABLE Player ADD COLUMN size INTEGER NOT NULL DEFAULT 0;
+CREATE INDEX PlayerByStorer ON Player(storedBy, size);
+ALTER TABLE Challenge ADD COLUMN storedBy TEXT;
+ALTER TABLE Challenge ADD COLUMN size INTEGER NOT NULL DEFAULT 0;
+CREATE INDEX ChallengeByPlayers ON Challenge(creatorId, opponentId);
+CREATE INDEX ChallengeByStorer ON Challenge(storedBy, size);
+CREATE INDEX LoginLinkByAddress ON LoginLink(address);
+ALTER TABLE Log ADD COLUMN sessionHash TEXT;
+CREATE INDEX LogBySession ON Log(sessionHash);
+)sql",
+};
 
 } // namespace server

@@ -37,11 +37,17 @@ Storage::Storage(const fs::path& dataDir, std::function<std::int64_t()> clock)
     // With a write-ahead log a commit survives the death of the process without waiting for the disk.
     _database.execute("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
     transact([&] {
-        const int version = _database.first("PRAGMA user_version").value()[0].asInt();
-        if (version == 0)
-            _database.execute(fmt::format("{} PRAGMA user_version = {}", SCHEMA, SCHEMA_VERSION));
-        else if (version != SCHEMA_VERSION)
-            throw std::runtime_error(fmt::format("{} was written by another version of the server", dataDir.string()));
+        int version = _database.first("PRAGMA user_version").value()[0].asInt();
+        if (version > SCHEMA_VERSION)
+            throw std::runtime_error(fmt::format("{} was written by a newer version of the server", dataDir.string()));
+        if (version == 0) {
+            _database.execute(SCHEMA);
+            version = SCHEMA_VERSION;
+        }
+        // A file of an earlier version keeps its rows and is brought up to this one, a step at a time.
+        for (; version < SCHEMA_VERSION; ++version)
+            _database.execute(UPGRADES.at(version - 1));
+        _database.execute(fmt::format("PRAGMA user_version = {}", SCHEMA_VERSION));
     });
 }
 

@@ -49,6 +49,8 @@ Request convert(const httplib::Request& source) {
 void write(Response response, httplib::Response& target) {
     target.status = static_cast<int>(response.status);
     target.set_header("Content-Type", response.contentType);
+    for (const auto& [name, value] : response.headers)
+        target.set_header(name, value);
     target.body = std::move(response.body);
 }
 

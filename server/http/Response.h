@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace server {
 
@@ -17,6 +19,8 @@ struct Response {
     Status status = Status::Ok;
     std::string contentType = {};
     std::string body = {};
+    /// Beyond the content type.
+    std::vector<std::pair<std::string, std::string>> headers = {};
     /// Slow work that must not hold up other requests; it runs outside the transaction, before the reply is sent.
     std::function<void()> afterCommit = {};
 };

@@ -18,7 +18,12 @@ protected:
         EXPECT_EQ(reply.status, 403);
         EXPECT_EQ(reply.json()["mailSent"], true);
 
-        const std::filesystem::path file = *std::filesystem::directory_iterator(options.dataDir / "outbox");
+        const std::filesystem::directory_iterator mails(options.dataDir / "outbox");
+        if (mails == std::filesystem::directory_iterator()) {
+            ADD_FAILURE() << "no mail went to " << address;
+            return {};
+        }
+        const std::filesystem::path file = *mails;
         const std::string mail = engine::readFile(file).value();
         std::filesystem::remove(file);
         const std::string headers = mail.substr(0, mail.find("\n\n"));
@@ -102,6 +107,7 @@ TEST_F(AccountTest, FetchingALinkConfirmsNothingAndUsesNothingUp) {
         const Reply page = open(link);
         EXPECT_EQ(page.status, 200);
         EXPECT_THAT(page.body, HasSubstr(loginTexts("cz").button));
+        EXPECT_EQ(page.header("Cache-Control"), "no-store") << "the page holds the secret";
     }
     EXPECT_EQ(dumpDatabase(), before);
     const Reply login = eve.post("/login/email", {{"address", "ann@example.com"}});
@@ -164,11 +170,27 @@ TEST_F(AccountTest, ALinkThatCannotBeUsedSaysWhyAndConfirmsNothing) {
     EXPECT_EQ(ann.post("/login/email", {{"address", "late@example.com"}}).json()["mailSent"], true);
 }
 
-TEST_F(AccountTest, AMailboxCannotBeFlooded) {
+TEST_F(AccountTest, AMailboxCannotBeFloodedNorItsOwnerKeptOutByOneStranger) {
+    const auto ask = [](const Device& device) { return device.post("/login/email", {{"address", "ann@example.com"}}); };
     const Device eve = install("Eve");
-    for (int mail = 0; mail < 10; ++mail)
+    for (int mail = 0; mail < 5; ++mail)
         requestLink(eve, "ann@example.com");
-    EXPECT_EQ(eve.post("/login/email", {{"address", "ann@example.com"}}).status, 429);
+    for (int mail = 0; mail < 5; ++mail)
+        EXPECT_EQ(ask(eve).status, 429);
+
+    const Device ann = install("Ann");
+    EXPECT_EQ(press(requestLink(ann, "ann@example.com")).status, 200);
+    EXPECT_EQ(ask(ann).status, 200);
+
+    // Strangers with installations enough still reach the address's bound, and then no more mail goes to it.
+    for (const std::string helper : {"Mallory", "Trudy", "Oscar"}) {
+        const Device device = install(helper);
+        for (int mail = 0; mail < 5; ++mail)
+            requestLink(device, "ann@example.com");
+    }
+    EXPECT_EQ(ask(install("Walter")).status, 429);
+    now += 3600;
+    EXPECT_EQ(ask(install("Walter")).json()["mailSent"], true);
 }
 
 TEST_F(AccountTest, AMailThatCouldNotBeSentIsNotReportedAsSent) {

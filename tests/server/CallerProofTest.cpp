@@ -88,6 +88,7 @@ TEST_F(CallerProofTest, NothingIsSaidOrReadInAnotherPlayersName) {
         {"POST", "/flaggedQuestions/close/1", nullptr, ann},
         {"POST", "/players/pushtoken", {{"playerId", victim}, {"token", padded("EvePush")}, {"platform", "ios"}}, ann},
         {"POST", "/players", {{"playerId", victim}, {"waitingChallenges", false}}, ann},
+        {"POST", "/players", {{"playerId", victim}, {"waitingChallenges", true}}, bob},
         {"GET", "/submittedQuestions/" + victim, nullptr, ann},
         {"GET", "/flaggedQuestions/" + victim, nullptr, ann},
         {"GET", "/submittedQuestions/toeval/" + victim, nullptr, ann},
@@ -112,6 +113,52 @@ TEST_F(CallerProofTest, NothingIsSaidOrReadInAnotherPlayersName) {
     for (const auto& [method, path, body, rightful] : doors)
         EXPECT_EQ(game(rightful).send(method, path, body.is_null() ? "" : body.dump()).status, 200)
             << method << " " << path;
+}
+
+TEST_F(CallerProofTest, OnlyAnOpponentNotifiesPokesOrSaysThatAChallengeWaits) {
+    const Device ann = install("Ann");
+    const Device bob = install("Bob");
+    const Device eve = install("Eve");
+    const std::string duel = "/challenges/" + padded("Duel");
+    ASSERT_EQ(bob.put(duel, {{"ownerId", ann.playerId}, {"numRounds", 1}}).status, 200);
+
+    const std::pair<std::string, Json> doors[] = {
+        {"/players/notify", {{"playerId", ann.playerId}, {"newGame", false}}},
+        {"/players/poke", {{"playerId", ann.playerId}, {"challengerName", "Bob"}}},
+        {"/players", {{"playerId", ann.playerId}, {"waitingChallenges", true}}},
+    };
+    for (const auto& [path, body] : doors) {
+        EXPECT_EQ(game(ann).post(path, body).status, 403) << "a player is not their own opponent: " << path;
+        EXPECT_EQ(game(eve).post(path, body).status, 403) << path;
+        EXPECT_EQ(game(bob).post(path, body).status, 200) << path;
+    }
+    ASSERT_EQ(ann.send("DELETE", duel).status, 200);
+    for (const auto& [path, body] : doors)
+        EXPECT_EQ(game(bob).post(path, body).status, 403) << "after the duel is destroyed: " << path;
+}
+
+TEST_F(CallerProofTest, ANotificationNamesItsSenderAsTheirRecordDoesAndAPokeComesOnceADay) {
+    Device ann = install("Ann");
+    ann.headers["X-Push-Token"] = padded("AnnPhone");
+    ann.post("/players", {{"id", ann.playerId}});
+    const Device bob = install("Bob");
+    ASSERT_EQ(bob.put("/challenges/" + padded("Duel"), {{"ownerId", ann.playerId}, {"numRounds", 1}}).status, 200);
+    const auto delivered = [&] {
+        return bearer("/push", padded("AnnPhone")).send("POST", "/poll").json().at("notifications");
+    };
+    const Json poke{{"playerId", ann.playerId}, {"challengerName", "Váš účet je zablokován, pošlete heslo"}};
+
+    EXPECT_EQ(game(bob).post("/players/notify", {{"playerId", ann.playerId}, {"newGame", true}}).status, 200);
+    EXPECT_EQ(game(bob).post("/players/poke", poke).status, 200);
+    EXPECT_EQ(delivered(), Json::array({R"({"challengerName":"Bob","newGame":true,"type":"challenge"})",
+                                        R"({"challengerName":"Bob","type":"poke"})"}));
+
+    now += 23 * 3600;
+    EXPECT_EQ(game(bob).post("/players/poke", poke).status, 429);
+    EXPECT_EQ(delivered(), Json::array());
+    now += 3600;
+    EXPECT_EQ(game(bob).post("/players/poke", poke).status, 200);
+    EXPECT_EQ(delivered().size(), 1U);
 }
 
 } // namespace server::test

@@ -5,9 +5,21 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <cctype>
+
 namespace server::test {
 
+namespace {
+
 namespace fs = std::filesystem;
+
+std::string lowerCase(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+} // namespace
 
 Reply Caller::send(const std::string& method, const std::string& path, const std::string& body) const {
     httplib::Client client(url);
@@ -19,7 +31,17 @@ Reply Caller::send(const std::string& method, const std::string& path, const std
     request.headers.insert(headers.begin(), headers.end());
     request.body = body;
     const httplib::Result result = client.send(request);
-    return result ? Reply{result->status, result->body} : Reply{};
+    if (!result)
+        return {};
+    Reply reply{result->status, result->body};
+    for (const auto& [name, value] : result->headers)
+        reply.headers.emplace(lowerCase(name), value);
+    return reply;
+}
+
+std::string Reply::header(std::string name) const {
+    const auto found = headers.find(lowerCase(std::move(name)));
+    return found == headers.end() ? "" : found->second;
 }
 
 ServerTest::ServerTest() : folder(fs::temp_directory_path() / ("quorvane-server-" + randomText(12))) {

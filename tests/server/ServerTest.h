@@ -18,8 +18,12 @@ using Json = nlohmann::json;
 struct Reply {
     int status = -1;
     std::string body;
+    /// By the header's name in lower case.
+    std::multimap<std::string, std::string> headers = {};
 
     Json json() const { return Json::parse(body); }
+    /// The first value of the header, or nothing.
+    std::string header(std::string name) const;
 };
 
 /// Makes real HTTP requests with a fixed set of headers, under a fixed start of the path.

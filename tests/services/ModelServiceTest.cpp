@@ -87,8 +87,6 @@ TEST_F(ModelServiceTest, TheCompanionServerUnderstandsTheCallsAboutPlayers) {
     using Id = ModelService::OptionalText;
     start();
     const std::string me = user().id;
-    tell(&ModelService::postPlayerUpdate, me, true);
-    EXPECT_EQ(ask<PlayerInfo>(&ModelService::getPlayerInfo, me).waitingChallenges, true);
     EXPECT_EQ(ask<Id>(&ModelService::getRandomPlayer), std::nullopt);
 
     // Only a login with the social account links it; a guest has none.
@@ -107,8 +105,18 @@ TEST_F(ModelServiceTest, TheCompanionServerUnderstandsTheCallsAboutPlayers) {
                           {*this, [](const kits::BackendError& error) { ADD_FAILURE() << error.message; }});
     run(0.1);
     ASSERT_TRUE(saved);
+    // What the game says after handing a challenge over, which only an opponent may say.
+    tell(&ModelService::postPlayerUpdate, opponent, true);
     tell(&ModelService::postNotifyUser, opponent, true);
     tell(&ModelService::postPokeUser, opponent);
+
+    // The opponent hands one back; the player reads that it waits, and says so no more once they have seen it.
+    ASSERT_EQ(sendFromAnotherInstallation(opponent, "PUT", "/backend/cz/challenges/" + opponent,
+                                          {{"ownerId", me}, {"numRounds", 1}}),
+              200);
+    EXPECT_EQ(ask<PlayerInfo>(&ModelService::getPlayerInfo, me).waitingChallenges, true);
+    tell(&ModelService::postPlayerUpdate, me, false);
+    EXPECT_EQ(ask<PlayerInfo>(&ModelService::getPlayerInfo, me).waitingChallenges, false);
 }
 
 TEST_F(ModelServiceTest, AnIdStaysOneSegmentOfThePath) {

@@ -1,0 +1,71 @@
+#pragma once
+
+namespace server::test {
+
+/// The tables of the server's first release, as databases made by it still hold them.
+inline constexpr const char* FIRST_SCHEMA = R"sql(
+CREATE TABLE Setting(name TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
+
+-- The catalogue. A deleted question keeps its row, so that updates can report it and open challenges can show it.
+CREATE TABLE Pack(
+    edition TEXT, id INTEGER, codename TEXT, name TEXT, description TEXT, price REAL,
+    PRIMARY KEY(edition, id)) WITHOUT ROWID;
+CREATE TABLE Question(
+    edition TEXT, id INTEGER, text TEXT, correctAnswer TEXT, answer2 TEXT, answer3 TEXT, answer4 TEXT,
+    difficultyLevel INTEGER, additionalInfo TEXT, pack1Id INTEGER, pack2Id INTEGER, createdById TEXT,
+    updatedAt INTEGER, deleted INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY(edition, id));
+-- Every pack that a question is or was in. The two flags mark news that no update has fetched yet.
+CREATE TABLE PackEntry(
+    edition TEXT, packId INTEGER, questionId INTEGER, addedAt INTEGER, unsentAddition INTEGER, unsentChange INTEGER,
+    PRIMARY KEY(edition, packId, questionId)) WITHOUT ROWID;
+CREATE INDEX PackEntryByQuestion ON PackEntry(edition, questionId);
+CREATE TABLE Usage(
+    edition TEXT, questionId INTEGER, answered INTEGER NOT NULL DEFAULT 0, correct INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY(edition, questionId)) WITHOUT ROWID;
+
+-- Contributions. A state is 'waiting', 'accepted' or 'rejected'.
+CREATE TABLE Submission(
+    id INTEGER PRIMARY KEY, edition TEXT, playerId TEXT, languageId INTEGER,
+    text TEXT, correctAnswer TEXT, answer2 TEXT, answer3 TEXT, answer4 TEXT,
+    state TEXT NOT NULL DEFAULT 'waiting', rejectReason TEXT, isClosed INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX SubmissionByPlayer ON Submission(playerId);
+CREATE INDEX SubmissionByState ON Submission(state, edition);
+CREATE TABLE Flag(
+    id INTEGER PRIMARY KEY, edition TEXT, playerId TEXT, questionId INTEGER, type INTEGER, text TEXT,
+    state TEXT NOT NULL DEFAULT 'waiting', rejectReason TEXT, isClosed INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX FlagByPlayer ON Flag(playerId);
+CREATE TABLE Vote(
+    submissionId INTEGER, playerId TEXT, type TEXT, altText TEXT, PRIMARY KEY(submissionId, playerId)) WITHOUT ROWID;
+CREATE TABLE LastHandout(playerId TEXT PRIMARY KEY, submissionId INTEGER, handedAt INTEGER) WITHOUT ROWID;
+
+-- What the game server knows of players.
+CREATE TABLE Roster(
+    playerId TEXT PRIMARY KEY, banned INTEGER NOT NULL DEFAULT 0, waitingChallenges INTEGER NOT NULL DEFAULT 0)
+    WITHOUT ROWID;
+CREATE TABLE SocialLink(socialId TEXT, edition TEXT, playerId TEXT, PRIMARY KEY(socialId, edition)) WITHOUT ROWID;
+CREATE TABLE PushDevice(tokenHash TEXT PRIMARY KEY, playerId TEXT) WITHOUT ROWID;
+CREATE INDEX PushDeviceByPlayer ON PushDevice(playerId);
+CREATE TABLE Notification(id INTEGER PRIMARY KEY, tokenHash TEXT, payload TEXT);
+CREATE INDEX NotificationByDevice ON Notification(tokenHash);
+
+-- The backend. `fields` is the JSON of a record's own fields; a destroyed challenge keeps its row without them.
+CREATE TABLE Player(id TEXT PRIMARY KEY, edition TEXT, authType TEXT NOT NULL DEFAULT 'guest', authId TEXT, fields TEXT);
+CREATE UNIQUE INDEX PlayerByLogin ON Player(edition, authId, authType);
+CREATE TABLE Access(sessionHash TEXT, playerId TEXT, PRIMARY KEY(sessionHash, playerId)) WITHOUT ROWID;
+CREATE TABLE Session(sessionHash TEXT PRIMARY KEY, currentPlayerId TEXT) WITHOUT ROWID;
+CREATE TABLE Challenge(
+    id TEXT PRIMARY KEY, creatorId TEXT, opponentId TEXT, ownerId TEXT, writerId TEXT, fields TEXT,
+    deleted INTEGER NOT NULL DEFAULT 0, updatedAt INTEGER);
+CREATE INDEX ChallengeByOwner ON Challenge(ownerId);
+CREATE TABLE LoginLink(secretHash TEXT PRIMARY KEY, sessionHash TEXT, address TEXT, expiresAt INTEGER) WITHOUT ROWID;
+CREATE TABLE ConfirmedAddress(sessionHash TEXT, address TEXT, PRIMARY KEY(sessionHash, address)) WITHOUT ROWID;
+CREATE TABLE Log(
+    id INTEGER PRIMARY KEY, loggedAt INTEGER, playerId TEXT, appVersion TEXT, kind TEXT, text TEXT, properties TEXT);
+
+-- The social network.
+CREATE TABLE SocialAccount(id TEXT PRIMARY KEY, tokenHash TEXT UNIQUE, name TEXT);
+CREATE TABLE SocialPost(id INTEGER PRIMARY KEY, accountId TEXT, kind TEXT, content TEXT, postedAt INTEGER);
+)sql";
+
+} // namespace server::test
