@@ -5,7 +5,8 @@
 
 namespace engine {
 
-/// What all buttons share: while enabled, a touch that begins and ends on one dispatches TRIGGERED.
+/// What all buttons share: while enabled, a touch that begins on one and ends on it, or where it was when pressed,
+/// dispatches TRIGGERED.
 class ButtonBase : public Panel {
 public:
     bool isEnabled() const { return _enabled; }

@@ -1,3 +1,4 @@
+#include "engine/controls/ButtonBase.h"
 #include "engine/controls/List.h"
 #include "engine/controls/ScreenNavigator.h"
 #include "engine/controls/TextEditor.h"
@@ -61,6 +62,34 @@ TEST_F(Controls, ADragThatScrollsIsNoTapAndAThrowComesToRestInsideTheList) {
     screen.scroll({50, 50}, 100);
     EXPECT_EQ(list.scrollPosition(), 0);
     EXPECT_EQ(tapped, (std::vector{1, 11}));
+}
+
+class PlainButton : public ButtonBase {
+public:
+    PlainButton() : ButtonBase(100, 100) {}
+
+protected:
+    void refresh() override {}
+};
+
+TEST_F(Controls, AButtonThatMovesUnderAStillFingerIsTapped) {
+    // The button slides 60 up, as a dialog's does while it comes in, between the press at its lower edge and the
+    // release.
+    struct Case {
+        Point release;
+        int taps;
+    };
+    for (const auto& [release, taps] : {Case{{50, 90}, 1}, Case{{50, 20}, 1}, Case{{50, 140}, 0}, Case{{150, 90}, 0}}) {
+        auto& button = root.add<PlainButton>();
+        int heard = 0;
+        button.on(DisplayObject::TRIGGERED, button, [&] { ++heard; });
+        screen.press(0, {50, 90});
+        button.setY(-60);
+        screen.move(0, release);
+        screen.release(0, release);
+        EXPECT_EQ(heard, taps) << release.x << ", " << release.y;
+        button.dispose();
+    }
 }
 
 TEST_F(Controls, ALeftScreenIsDeadAtOnceAndSlidesBackTheWayItCame) {

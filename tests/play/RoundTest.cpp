@@ -225,6 +225,35 @@ TEST(Round, ASharedQuestionIsConfirmedOverTheOpenVerdict) {
     player.waitUntilGone(VERDICT);
 }
 
+TEST(Round, TheVerdictsArrowTakesAPressHeldWhileTheDialogSlidesIn) {
+    constexpr double FRAME_SECONDS = 1.0 / 60;
+    // The arrow is clearly there, and still moves its own height in the time that a finger rests on it.
+    constexpr double SLIDING_SECONDS = 0.1;
+    constexpr double PRESS_SECONDS = 0.08;
+    const Query arrow = withName("next").inside(VERDICT);
+    Player player;
+    startRound(player);
+    for (const int code : {0, 1}) {
+        const Question question = shownQuestion(player);
+        player.tap(answerButton(question.answers.at(code)));
+        player.waitUntil("the verdict",
+                         [&](const View& view) { return view.has(arrow) || view.has(withTexture("profesor.png")); });
+        if (!player.sees(arrow))
+            player.tapAt({1, 1});
+        while (!player.sees(arrow))
+            player.wait(FRAME_SECONDS);
+
+        player.wait(SLIDING_SECONDS);
+        const engine::Point at = player.find(arrow).box.center();
+        player.touch("press", at);
+        player.wait(PRESS_SECONDS);
+        player.touch("release", at);
+        player.wait(0.3);
+        EXPECT_FALSE(player.sees(VERDICT)) << "after the verdict " << code;
+        waitForQuestion(player);
+    }
+}
+
 TEST(Round, ASkippedMiniGameRemovesTheTopmostWrongAnswerAndSpendsTheHelp) {
     Player player;
     startRound(player);
