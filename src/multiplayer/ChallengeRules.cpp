@@ -26,12 +26,15 @@ bool holdsSetToAnswer(const Challenge* record) {
     return record && record->questions.size() >= Challenge::SET_SIZE && holdsEnoughAnswers(record->answers);
 }
 
+bool holdsOwnLastSet(const ChallangeVOPlus& row) {
+    return holdsSet(row.questionsA()) && holdsSet(row.answersA());
+}
+
 TurnStep nextTurnStep(const ChallangeVOPlus& row, const Challenge* record) {
     if (!holdsSetToAnswer(record))
         return TurnStep::BuildNextSet;
-    const bool holdsOwnSet = holdsSet(row.questionsA()) && holdsSet(row.answersA());
-    return holdsOwnSet && holdsEnoughAnswers(record->answersForLastTime) ? TurnStep::ViewOwnLastSet
-                                                                         : TurnStep::PlayReceivedSet;
+    return holdsOwnLastSet(row) && holdsEnoughAnswers(record->answersForLastTime) ? TurnStep::ViewOwnLastSet
+                                                                                  : TurnStep::PlayReceivedSet;
 }
 
 bool isPokeDue(const ChallangeVOPlus& row, int now) {

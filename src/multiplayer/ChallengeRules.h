@@ -14,6 +14,9 @@ enum class TurnStep { BuildNextSet, PlayReceivedSet, ViewOwnLastSet };
 /// never taken by the other for the player's own.
 bool holdsSetToAnswer(const Challenge* record);
 
+/// Whether the row still holds the player's own last set with their answers, that is, no comparison has closed it.
+bool holdsOwnLastSet(const ChallangeVOPlus& row);
+
 /// `record` is the row's cached record, or null. The player's own last set is shown only when the record brings the
 /// opponent's answers to it, as many as a set to answer needs; an opponent who was sent no whole set answered none, and
 /// that set is then passed over for the received one.

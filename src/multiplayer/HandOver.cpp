@@ -6,6 +6,7 @@
 #include "flx/UserProxy.h"
 #include "multiplayer/ChallangeState.h"
 #include "multiplayer/ChallengeCache.h"
+#include "multiplayer/ChallengeRules.h"
 #include "multiplayer/NotificationService.h"
 #include "network/ModelService.h"
 #include "utils/QuorUtils.h"
@@ -52,6 +53,13 @@ void warnAboutGaps(kits::Backend& backend, const GamePackage& round) {
 HandOver::HandOver(Game& game, ChallangeContext& context, const GameProgress& progress)
     : _game(game), _context(context), _record(recordToSend()) {
     warnAboutGaps(game.backend(), progress.gamePackage);
+    // A row that still holds the player's own last set has closed no set of the opponent's this turn: the record came
+    // without a whole set to answer. Its answers of the last time are then older ones, which the opponent would take
+    // for answers to the set they sent last.
+    if (holdsOwnLastSet(*context.challange())) {
+        _record->answersForLastTime.clear();
+        _record->numStartsLastTime = 0;
+    }
     _record->player = game.userProxy().id();
     _record->questions = progress.gamePackage.questionIds();
     _record->answers = progress.answers;

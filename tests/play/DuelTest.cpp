@@ -278,6 +278,37 @@ TEST_F(Duel, ARecordWithoutAWholeSetIsAnsweredWithASetOfOnesOwnAndPaysNothing) {
     EXPECT_EQ(idsOf(answerSet(ann, "RRRRRR")), idsOf(own));
 }
 
+TEST_F(Duel, ASetSentWithoutAnsweringTheOpponentsCarriesNoOlderAnswersToCompare) {
+    sendFirstSet();
+    bob.tap(row());
+    answerSet(bob, "RRRRRR");
+    playOwnSet(bob, "RWRWRW");
+    send(bob);
+    refreshList(ann);
+    ann.tap(row());
+    skipComparison(ann);
+    answerSet(ann, "WWWWWW");
+    playOwnSet(ann, "RRRRRR");
+    send(ann);
+
+    // Bob's copy of Ann's third set is short, so he answers it with a set of his own, still holding his second. The
+    // record then carries Ann's answers to that second set, which are no answers to her third.
+    refreshList(bob);
+    changeCachedRecord(bob, [](nlohmann::json& record) { record["questions"].erase(5); });
+    bob.tap(row());
+    const Set fourth = playOwnSet(bob, "RRRRRR");
+    send(bob);
+
+    refreshList(ann);
+    ASSERT_TRUE(isMyTurn(ann));
+    const int annsCoins = coinsOf(ann);
+    ann.tap(row());
+    ann.wait(2);
+    EXPECT_EQ(ann.screen(), "CreateGameLoadScene") << "Bob answered nothing of Ann's third set";
+    EXPECT_EQ(coinsOf(ann), annsCoins);
+    EXPECT_EQ(idsOf(answerSet(ann, "RRRRRR")), idsOf(fourth));
+}
+
 TEST_F(Duel, ATurnAtTheLargestCountIsStillHandedOver) {
     sendFirstSet();
     changeCachedRecord(bob, [](nlohmann::json& record) { record["numRounds"] = std::numeric_limits<int>::max(); });
