@@ -41,10 +41,10 @@ protected:
     /// A player of that other installation, introduced to the backend.
     std::string introduceAnotherPlayer(const std::string& name);
 
-    /// A callback that keeps its argument.
+    /// A callback that keeps its argument, for as long as `owner` lives (the rig, unless said).
     template <class T>
-    engine::Callback<const T&> into(std::optional<T>& answer) {
-        return {*this, [&answer](const T& value) { answer = value; }};
+    engine::Callback<const T&> into(std::optional<T>& answer, const engine::Owner* owner = nullptr) {
+        return {owner ? *owner : *this, [&answer](const T& value) { answer = value; }};
     }
 
     static Game& game() { return Game::getInstance(); }

@@ -17,16 +17,19 @@ protected:
     /// Makes a call that has to succeed, and answers its value.
     template <class Value, class... Parameters, class... Arguments>
     Value ask(void (ModelService::*call)(Parameters...), const Arguments&... arguments) {
+        // Owned by this call, so that a reply that comes after it has returned writes into nothing.
+        engine::Scope reply;
         std::optional<Value> value;
-        (service().*call)(arguments..., into(value), unexpected());
+        (service().*call)(arguments..., into(value, &reply), unexpected());
         run(0.1);
         return value.value();
     }
 
     template <class... Parameters, class... Arguments>
     void tell(void (ModelService::*call)(Parameters...), const Arguments&... arguments) {
+        engine::Scope reply;
         bool done = false;
-        (service().*call)(arguments..., {*this, [&] { done = true; }}, unexpected());
+        (service().*call)(arguments..., {reply, [&done] { done = true; }}, unexpected());
         run(0.1);
         EXPECT_TRUE(done);
     }
