@@ -22,7 +22,7 @@ public:
         int socket() const;
         /// From here until `endWork` the server works on a request, and the connection keeps its place.
         void beginWork();
-        /// The reply has been sent; the connection waits for its client from now on.
+        /// The reply is ready; from now on the connection waits for its client, to read the reply or send the next.
         void endWork();
 
     private:

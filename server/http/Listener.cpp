@@ -171,6 +171,8 @@ public:
         const auto route = [this](const httplib::Request& request, httplib::Response& response) {
             servedConnection->beginWork();
             write(answer(convert(request)), response);
+            // Sending the reply is the client's part: one that does not read it gives up its place to a newcomer.
+            servedConnection->endWork();
         };
         Get("/", route).Post("/", route).Put("/", route).Delete("/", route).Patch("/", route).Options("/", route);
         _acceptor = std::thread([this] {
