@@ -84,7 +84,7 @@ std::string Accounts::nameOf(std::string_view edition, const std::string& player
     return name.is_string() ? name.get<std::string>() : "";
 }
 
-void Accounts::makeRoom(const Session& session, const char* table, const std::string& id, std::size_t size) {
+bool Accounts::makeRoom(const Session& session, const char* table, const std::string& id, std::size_t size) {
     const bool isPlayer = std::string_view(table) == "Player";
     // One statement, as every save asks it while all other requests wait.
     const Row held = _storage
@@ -106,6 +106,7 @@ void Accounts::makeRoom(const Session& session, const char* table, const std::st
     if (bytes > MAX_BYTES_PER_INSTALLATION)
         throw Refusal(Status::Forbidden, fmt::format("An installation stores at most {} MiB of records",
                                                      MAX_BYTES_PER_INSTALLATION / (1024 * 1024)));
+    return isOwn && held["own"].asInt64() == static_cast<std::int64_t>(size);
 }
 
 bool Accounts::areOpponents(const std::string& playerId, const std::string& otherId) {
@@ -132,9 +133,12 @@ void Accounts::claim(const Session& session, const std::string& playerId, const 
 void Accounts::save(const Session& session, const std::string& playerId, const Json& record) {
     claim(session, playerId, record);
     const std::string fields = ownFields(record, PLAYER_FIELDS).dump();
-    makeRoom(session, "Player", playerId, fields.size());
-    _storage->run("UPDATE Player SET fields = ?, storedBy = ?, size = ? WHERE id = ?",
-                  {fields, session.hash, fields.size(), playerId});
+    // Indexed columns that a statement sets are written again even at the same value, which costs every save.
+    if (makeRoom(session, "Player", playerId, fields.size()))
+        _storage->run("UPDATE Player SET fields = ? WHERE id = ?", {fields, playerId});
+    else
+        _storage->run("UPDATE Player SET fields = ?, storedBy = ?, size = ? WHERE id = ?",
+                      {fields, session.hash, fields.size(), playerId});
 }
 
 void Accounts::setLogin(const std::string& playerId, const char* authType, const std::string& authId) {

@@ -41,8 +41,9 @@ public:
     std::string nameOf(std::string_view edition, const std::string& playerId);
 
     /// Refuses a write of `size` bytes to a record of "Player" or "Challenge" that would take the session past what
-    /// one installation may store. Each record counts against the installation that wrote it last.
-    void makeRoom(const Session& session, const char* table, const std::string& id, std::size_t size);
+    /// one installation may store. Each record counts against the installation that wrote it last. Answers whether
+    /// the record is counted as it was already, the session's own at that size, so that its count need not be written.
+    bool makeRoom(const Session& session, const char* table, const std::string& id, std::size_t size);
 
     /// Creates a guest when the id is new; refuses an id that is someone else's.
     void claim(const Session& session, const std::string& playerId, const Json& record);

@@ -119,11 +119,17 @@ void ChallengeApi::write(const Save& save) {
         _roster.setWaitingChallenges(save.ownerId, true);
     }
     const std::string fields = save.fields.dump();
-    _accounts.makeRoom(save.session, "Challenge", save.id, fields.size());
-    _storage->run("UPDATE Challenge SET ownerId = ?, writerId = ?, fields = ?, deleted = deleted OR ?, updatedAt = ?,"
-                  " storedBy = ?, size = ? WHERE id = ?",
-                  {save.ownerId, save.writerId, fields, save.marksDeleted(), _storage.now(), save.session.hash,
-                   fields.size(), save.id});
+    if (_accounts.makeRoom(save.session, "Challenge", save.id, fields.size()))
+        _storage->run(
+            "UPDATE Challenge SET ownerId = ?, writerId = ?, fields = ?, deleted = deleted OR ?, updatedAt = ?"
+            " WHERE id = ?",
+            {save.ownerId, save.writerId, fields, save.marksDeleted(), _storage.now(), save.id});
+    else
+        _storage->run(
+            "UPDATE Challenge SET ownerId = ?, writerId = ?, fields = ?, deleted = deleted OR ?, updatedAt = ?,"
+            " storedBy = ?, size = ? WHERE id = ?",
+            {save.ownerId, save.writerId, fields, save.marksDeleted(), _storage.now(), save.session.hash, fields.size(),
+             save.id});
 }
 
 Response ChallengeApi::load(const Request& request) {
