@@ -11,6 +11,8 @@ constexpr std::size_t USER_ID_LENGTH = 15;
 constexpr std::size_t MAX_NAME_LENGTH = 64;
 constexpr std::size_t MAX_POST_BYTES = 16 * 1024;
 constexpr int MAX_FRIENDS = 500;
+/// Each account keeps its newest posts, so that one account cannot fill the disk; the game looks back at none.
+constexpr int MAX_POSTS_PER_ACCOUNT = 100;
 
 Json profileOf(const Row& account) {
     const std::string name = account["name"].asText();
@@ -68,7 +70,11 @@ Response SocialApi::record(const char* kind, const Request& request) {
         throw Refusal(Status::TooLarge, "The post is too large");
     _storage->run("INSERT INTO SocialPost(accountId, kind, content, postedAt) VALUES (?, ?, ?, ?)",
                   {author["id"], kind, request.jsonObject().dump(), _storage.now()});
-    return Response::json({{"id", std::to_string(_storage->lastInsertRowId())}});
+    const std::int64_t id = _storage->lastInsertRowId();
+    _storage->run("DELETE FROM SocialPost WHERE id IN"
+                  " (SELECT id FROM SocialPost WHERE accountId = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
+                  {author["id"], MAX_POSTS_PER_ACCOUNT});
+    return Response::json({{"id", std::to_string(id)}});
 }
 
 Row SocialApi::account(const Request& request) {

@@ -4,7 +4,7 @@
 
 namespace server {
 
-inline constexpr int SCHEMA_VERSION = 2;
+inline constexpr int SCHEMA_VERSION = 3;
 
 /// The tables of a new database. Times are Unix seconds. A column named ...Hash holds the SHA-256 of a secret, which
 /// itself is never stored; `storedBy` is such a hash of the installation that wrote a record last, whose allowance the
@@ -82,6 +82,7 @@ CREATE INDEX LogBySession ON Log(sessionHash);
 -- The social network.
 CREATE TABLE SocialAccount(id TEXT PRIMARY KEY, tokenHash TEXT UNIQUE, name TEXT);
 CREATE TABLE SocialPost(id INTEGER PRIMARY KEY, accountId TEXT, kind TEXT, content TEXT, postedAt INTEGER);
+CREATE INDEX SocialPostByAccount ON SocialPost(accountId);
 )sql";
 
 /// What turns a database of each earlier version into one of the next: the first entry upgrades version 1. Records
@@ -99,6 +100,9 @@ CREATE INDEX ChallengeByStorer ON Challenge(storedBy, size);
 CREATE INDEX LoginLinkByAddress ON LoginLink(address);
 ALTER TABLE Log ADD COLUMN sessionHash TEXT;
 CREATE INDEX LogBySession ON Log(sessionHash);
+)sql",
+    R"sql(
+CREATE INDEX SocialPostByAccount ON SocialPost(accountId);
 )sql",
 };
 

@@ -29,6 +29,20 @@ TEST_F(AllowanceTest, OneInstallationsLogsPushOutNobodyElses) {
     EXPECT_EQ(count("SELECT count(*) FROM Log WHERE playerId = ?", {eve.playerId}), 1'000);
 }
 
+TEST_F(AllowanceTest, OneSocialAccountsPostsPushOutNobodyElses) {
+    const Caller ann = bearer("/social", padded("AnnSocial"));
+    ASSERT_EQ(ann.post("/session", {{"name", "Ann"}}).status, 200);
+    ASSERT_EQ(ann.post("/me/feed", {{"message", "Ann's"}}).status, 200);
+
+    const Caller eve = bearer("/social", padded("EveSocial"));
+    ASSERT_EQ(eve.post("/session", {{"name", "Eve"}}).status, 200);
+    for (int post = 0; post < 105; ++post)
+        ASSERT_EQ(eve.post("/me/feed", {{"message", "Eve " + std::to_string(post)}}).status, 200);
+    EXPECT_EQ(count("SELECT count(*) FROM SocialPost WHERE content LIKE '%Ann''s%'"), 1);
+    EXPECT_EQ(count("SELECT count(*) FROM SocialPost WHERE content LIKE '%Eve%'"), 100);
+    EXPECT_EQ(count("SELECT count(*) FROM SocialPost WHERE content LIKE '%\"Eve 4\"%'"), 0) << "the oldest go";
+}
+
 TEST_F(AllowanceTest, AnInstallationStoresNoMoreThanItsBoundsAndNobodyElseLosesAnything) {
     const Device ann = install("Ann");
     const std::string annDuel = "/challenges/" + padded("AnnDuel");
