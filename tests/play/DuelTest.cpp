@@ -61,6 +61,18 @@ void changeCachedRecord(Player& player, const std::function<void(nlohmann::json&
     restartIntoList(player);
 }
 
+/// The opponent answered none of the player's last set: opening the row plays the received one, and nothing is paid.
+void expectReceivedSetWithoutComparison(Player& player, const Set& received) {
+    refreshList(player);
+    ASSERT_TRUE(isMyTurn(player));
+    const int coins = coinsOf(player);
+    player.tap(row());
+    player.wait(2);
+    EXPECT_EQ(player.screen(), "CreateGameLoadScene") << "There is no answer of the opponent's to compare with";
+    EXPECT_EQ(coinsOf(player), coins);
+    EXPECT_EQ(idsOf(answerSet(player, "RRRRRR")), idsOf(received));
+}
+
 TEST_F(Duel, SevenSetsGoBackAndForthAcrossRestarts) {
     struct Turn {
         const char* sender;
@@ -268,14 +280,7 @@ TEST_F(Duel, ARecordWithoutAWholeSetIsAnsweredWithASetOfOnesOwnAndPaysNothing) {
     EXPECT_EQ(coinsOf(bob), coins);
     EXPECT_FALSE(isMyTurn(bob));
 
-    refreshList(ann);
-    ASSERT_TRUE(isMyTurn(ann));
-    const int annsCoins = coinsOf(ann);
-    ann.tap(row());
-    ann.wait(2);
-    EXPECT_EQ(ann.screen(), "CreateGameLoadScene") << "Bob answered no set of Ann's, so there is nothing to compare";
-    EXPECT_EQ(coinsOf(ann), annsCoins);
-    EXPECT_EQ(idsOf(answerSet(ann, "RRRRRR")), idsOf(own));
+    expectReceivedSetWithoutComparison(ann, own);
 }
 
 TEST_F(Duel, ASetSentWithoutAnsweringTheOpponentsCarriesNoOlderAnswersToCompare) {
@@ -299,14 +304,7 @@ TEST_F(Duel, ASetSentWithoutAnsweringTheOpponentsCarriesNoOlderAnswersToCompare)
     const Set fourth = playOwnSet(bob, "RRRRRR");
     send(bob);
 
-    refreshList(ann);
-    ASSERT_TRUE(isMyTurn(ann));
-    const int annsCoins = coinsOf(ann);
-    ann.tap(row());
-    ann.wait(2);
-    EXPECT_EQ(ann.screen(), "CreateGameLoadScene") << "Bob answered nothing of Ann's third set";
-    EXPECT_EQ(coinsOf(ann), annsCoins);
-    EXPECT_EQ(idsOf(answerSet(ann, "RRRRRR")), idsOf(fourth));
+    expectReceivedSetWithoutComparison(ann, fourth);
 }
 
 TEST_F(Duel, ATurnAtTheLargestCountIsStillHandedOver) {
