@@ -1,7 +1,7 @@
 #include "server/api/Accounts.h"
 
-#include "server/api/Conventions.h"
 #include "engine/runtime/Unicode.h"
+#include "server/api/Conventions.h"
 #include "server/data/Secrets.h"
 
 #include <fmt/core.h>

@@ -120,9 +120,10 @@ void ChallengeApi::write(const Save& save) {
     }
     const std::string fields = save.fields.dump();
     // A hand-over may be announced once, by the notification that the game sends after the save.
-    _storage->run("UPDATE Challenge SET ownerId = ?, writerId = ?, fields = ?, deleted = deleted OR ?, updatedAt = ?,"
-                  " unannounced = ? WHERE id = ?",
-                  {save.ownerId, save.writerId, fields, save.marksDeleted(), _storage.now(), save.handsOver(), save.id});
+    _storage->run(
+        "UPDATE Challenge SET ownerId = ?, writerId = ?, fields = ?, deleted = deleted OR ?, updatedAt = ?,"
+        " unannounced = ? WHERE id = ?",
+        {save.ownerId, save.writerId, fields, save.marksDeleted(), _storage.now(), save.handsOver(), save.id});
     _accounts.charge(save.session, "Challenge", save.id, fields.size());
 }
 

@@ -182,8 +182,9 @@ std::string CommunityApi::contributor(const Request& request, const Json& body) 
 
 void CommunityApi::requireRoomFor(Contribution kind, const std::string& playerId, int maxWaiting) {
     const int waiting =
-        _storage->first(fmt::format("SELECT count(*) FROM {} WHERE playerId = ? AND state = 'waiting'", tableOf(kind)),
-                        {playerId})
+        _storage
+            ->first(fmt::format("SELECT count(*) FROM {} WHERE playerId = ? AND state = 'waiting'", tableOf(kind)),
+                    {playerId})
             .value()[0]
             .asInt();
     if (waiting >= maxWaiting)

@@ -213,15 +213,15 @@ TEST_F(AccountTest, AnAddressCountsAsItsMailboxInEverySpellingAndIsMailedAsTyped
 TEST_F(AccountTest, AnAddressWithASpaceOrAnInvisibleCharacterIsNoAddress) {
     const Device ann = install("Ann");
     for (const std::string address : {
-             R"(ann\u00A0@example.com)",   // no-break space
-             R"(ann@exam\u200Bple.com)",   // zero-width space
-             R"(\u3000ann@example.com)",   // ideographic space
-             R"(ann@example.com\u2028)",   // line separator
-             R"(ann\u00AD@example.com)",   // soft hyphen
-             R"(ann@\u202Eexample.com)",   // right-to-left override
-             R"(\uFEFFann@example.com)",   // byte order mark
-             R"(ann\u0085@example.com)",   // next line
-             R"(ann@example.com\u0007)",   // bell
+             R"(ann\u00A0@example.com)", // no-break space
+             R"(ann@exam\u200Bple.com)", // zero-width space
+             R"(\u3000ann@example.com)", // ideographic space
+             R"(ann@example.com\u2028)", // line separator
+             R"(ann\u00AD@example.com)", // soft hyphen
+             R"(ann@\u202Eexample.com)", // right-to-left override
+             R"(\uFEFFann@example.com)", // byte order mark
+             R"(ann\u0085@example.com)", // next line
+             R"(ann@example.com\u0007)", // bell
          }) {
         const Reply reply = ann.send("POST", "/login/email", R"({"address": ")" + address + R"("})");
         EXPECT_EQ(reply.status, 400) << address;
@@ -257,7 +257,8 @@ TEST_F(AccountTest, APlayerKeepsTheirNewestTenDevicesForNotifications) {
                       .status,
                   200);
     // Registered again, the first is among the newest.
-    game(bob).post("/players/pushtoken", {{"playerId", bob.playerId}, {"token", padded("PhoneA")}, {"platform", "ios"}});
+    game(bob).post("/players/pushtoken",
+                   {{"playerId", bob.playerId}, {"token", padded("PhoneA")}, {"platform", "ios"}});
     const Device ann = install("Ann");
     ann.put("/challenges/" + padded("Duel"), {{"ownerId", bob.playerId}, {"numRounds", 1}});
     ASSERT_EQ(game(ann).post("/players/notify", {{"playerId", bob.playerId}, {"newGame", true}}).status, 200);
