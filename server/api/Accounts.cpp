@@ -1,5 +1,6 @@
 #include "server/api/Accounts.h"
 
+#include "engine/runtime/Unicode.h"
 #include "server/api/Conventions.h"
 #include "server/data/Secrets.h"
 
@@ -28,6 +29,8 @@ constexpr fields::Field PLAYER_FIELDS[] = {
 constexpr int MAX_PLAYERS_PER_INSTALLATION = 100;
 constexpr int MAX_CHALLENGES_PER_INSTALLATION = 10'000;
 constexpr std::int64_t MAX_BYTES_PER_INSTALLATION = 16 * 1024 * 1024;
+/// As long as any other text field that the server keeps for others to see.
+constexpr int MAX_SHOWN_NAME_LENGTH = 256;
 
 [[noreturn]] void refuseForeignPlayer() {
     throw Refusal(Status::Forbidden, "That player belongs to someone else");
@@ -81,10 +84,10 @@ std::string Accounts::nameOf(std::string_view edition, const std::string& player
     const auto player = find(edition, playerId);
     const Json fields = player ? Json::parse((*player)["fields"].asText()) : Json::object();
     const Json name = fields.value("name", Json());
-    return name.is_string() ? name.get<std::string>() : "";
+    return name.is_string() ? engine::unicode::left(name.get<std::string>(), MAX_SHOWN_NAME_LENGTH) : "";
 }
 
-bool Accounts::makeRoom(const Session& session, const char* table, const std::string& id, std::size_t size) {
+void Accounts::charge(const Session& session, const char* table, const std::string& id, std::size_t size) {
     const bool isPlayer = std::string_view(table) == "Player";
     // One statement, as every save asks it while all other requests wait.
     const Row held = _storage
@@ -106,7 +109,16 @@ bool Accounts::makeRoom(const Session& session, const char* table, const std::st
     if (bytes > MAX_BYTES_PER_INSTALLATION)
         throw Refusal(Status::Forbidden, fmt::format("An installation stores at most {} MiB of records",
                                                      MAX_BYTES_PER_INSTALLATION / (1024 * 1024)));
-    return isOwn && held["own"].asInt64() == static_cast<std::int64_t>(size);
+    // Indexed columns that a statement sets are written again even at the same value, which costs every save.
+    if (!isOwn || held["own"].asInt64() != static_cast<std::int64_t>(size))
+        _storage->run(fmt::format("UPDATE {} SET storedBy = ?, size = ? WHERE id = ?", table),
+                      {session.hash, size, id});
+}
+
+bool Accounts::announceHandOver(const std::string& callerId, const std::string& playerId) {
+    return _storage->run("UPDATE Challenge SET unannounced = 0 WHERE rowid = (SELECT rowid FROM Challenge"
+                         " WHERE ownerId = ? AND writerId = ? AND unannounced AND fields IS NOT NULL LIMIT 1)",
+                         {playerId, callerId}) > 0;
 }
 
 bool Accounts::areOpponents(const std::string& playerId, const std::string& otherId) {
@@ -121,9 +133,8 @@ void Accounts::claim(const Session& session, const std::string& playerId, const 
     checkedRecordId(playerId);
     const std::string fields = ownFields(record, PLAYER_FIELDS).dump();
     if (!_storage->first("SELECT 1 FROM Player WHERE id = ?", {playerId})) {
-        makeRoom(session, "Player", playerId, fields.size());
-        _storage->run("INSERT INTO Player(id, edition, fields, storedBy, size) VALUES (?, ?, ?, ?, ?)",
-                      {playerId, session.edition, fields, session.hash, fields.size()});
+        _storage->run("INSERT INTO Player(id, edition, fields) VALUES (?, ?, ?)", {playerId, session.edition, fields});
+        charge(session, "Player", playerId, fields.size());
         admit(session, playerId);
     } else if (!hasAccess(session, playerId) || !find(session.edition, playerId)) {
         refuseForeignPlayer();
@@ -133,12 +144,8 @@ void Accounts::claim(const Session& session, const std::string& playerId, const 
 void Accounts::save(const Session& session, const std::string& playerId, const Json& record) {
     claim(session, playerId, record);
     const std::string fields = ownFields(record, PLAYER_FIELDS).dump();
-    // Indexed columns that a statement sets are written again even at the same value, which costs every save.
-    if (makeRoom(session, "Player", playerId, fields.size()))
-        _storage->run("UPDATE Player SET fields = ? WHERE id = ?", {fields, playerId});
-    else
-        _storage->run("UPDATE Player SET fields = ?, storedBy = ?, size = ? WHERE id = ?",
-                      {fields, session.hash, fields.size(), playerId});
+    _storage->run("UPDATE Player SET fields = ? WHERE id = ?", {fields, playerId});
+    charge(session, "Player", playerId, fields.size());
 }
 
 void Accounts::setLogin(const std::string& playerId, const char* authType, const std::string& authId) {

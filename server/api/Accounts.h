@@ -37,13 +37,16 @@ public:
     /// challenge between the two that has not been destroyed. Only such a call may notify or poke a player, or say
     /// that a challenge waits for them.
     std::string actingAsOpponentOf(const Request& request, const std::string& playerId);
-    /// The name in the player's record, as others see it.
+    /// The name in the player's record, as others see it: at most 256 characters of it.
     std::string nameOf(std::string_view edition, const std::string& playerId);
 
-    /// Refuses a write of `size` bytes to a record of "Player" or "Challenge" that would take the session past what
-    /// one installation may store. Each record counts against the installation that wrote it last. Answers whether
-    /// the record is counted as it was already, the session's own at that size, so that its count need not be written.
-    bool makeRoom(const Session& session, const char* table, const std::string& id, std::size_t size);
+    /// Counts a record of "Player" or "Challenge", `size` bytes long as it is now stored, against the allowance of
+    /// the installation that writes it; the record counts against the installation that wrote it last. Refuses the
+    /// write when it would take the session past what one installation may store.
+    void charge(const Session& session, const char* table, const std::string& id, std::size_t size);
+    /// Notes that the caller has told the player of a challenge that they handed over to them. False, noting nothing,
+    /// when no hand-over from the caller to the player waits to be told.
+    bool announceHandOver(const std::string& callerId, const std::string& playerId);
 
     /// Creates a guest when the id is new; refuses an id that is someone else's.
     void claim(const Session& session, const std::string& playerId, const Json& record);

@@ -119,17 +119,12 @@ void ChallengeApi::write(const Save& save) {
         _roster.setWaitingChallenges(save.ownerId, true);
     }
     const std::string fields = save.fields.dump();
-    if (_accounts.makeRoom(save.session, "Challenge", save.id, fields.size()))
-        _storage->run(
-            "UPDATE Challenge SET ownerId = ?, writerId = ?, fields = ?, deleted = deleted OR ?, updatedAt = ?"
-            " WHERE id = ?",
-            {save.ownerId, save.writerId, fields, save.marksDeleted(), _storage.now(), save.id});
-    else
-        _storage->run(
-            "UPDATE Challenge SET ownerId = ?, writerId = ?, fields = ?, deleted = deleted OR ?, updatedAt = ?,"
-            " storedBy = ?, size = ? WHERE id = ?",
-            {save.ownerId, save.writerId, fields, save.marksDeleted(), _storage.now(), save.session.hash, fields.size(),
-             save.id});
+    // A hand-over may be announced once, by the notification that the game sends after the save.
+    _storage->run(
+        "UPDATE Challenge SET ownerId = ?, writerId = ?, fields = ?, deleted = deleted OR ?, updatedAt = ?,"
+        " unannounced = ? WHERE id = ?",
+        {save.ownerId, save.writerId, fields, save.marksDeleted(), _storage.now(), save.handsOver(), save.id});
+    _accounts.charge(save.session, "Challenge", save.id, fields.size());
 }
 
 Response ChallengeApi::load(const Request& request) {

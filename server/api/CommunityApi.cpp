@@ -19,6 +19,11 @@ constexpr std::array<std::string_view, 4> VERDICTS{"correct", "rephrase", "poor"
 /// None chosen, typo, error, other.
 constexpr std::array FLAG_TYPES{0, 1, 2, 5};
 
+/// As many as the game's own screens let a player have waiting for a decision.
+constexpr int MAX_WAITING_SUBMISSIONS = 10;
+constexpr int MAX_WAITING_FLAGS = 15;
+constexpr int MAX_WAITING_FLAGS_OF_GUEST = 6;
+
 /// For this long a submission counts as just handed out. The game fetches the next one while the last is on screen.
 constexpr std::int64_t HANDOUT_SECONDS = 600;
 
@@ -73,6 +78,7 @@ Response CommunityApi::submit(const Request& request) {
     const Json body = request.jsonObject();
     const auto answer = [&](const char* name) { return fields::text(body, name, MAX_ANSWER_LENGTH); };
     const std::string author = contributor(request, body);
+    requireRoomFor(Contribution::Submission, author, MAX_WAITING_SUBMISSIONS);
     _storage->run("INSERT INTO Submission(edition, playerId, languageId, text, correctAnswer, answer2, answer3,"
                   " answer4) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
                   {edition.code, author, fields::integer(body, "languageId"),
@@ -135,6 +141,8 @@ Response CommunityApi::flag(const Request& request) {
     if (std::ranges::count(FLAG_TYPES, type) == 0)
         throw Refusal(Status::BadRequest, fmt::format("\"type\" must be one of {}", fmt::join(FLAG_TYPES, ", ")));
     const std::string playerId = contributor(request, body);
+    const bool isGuest = _accounts.find(edition.code, playerId).value()["authType"].asText() == "guest";
+    requireRoomFor(Contribution::Flag, playerId, isGuest ? MAX_WAITING_FLAGS_OF_GUEST : MAX_WAITING_FLAGS);
 
     _catalogueImport.refresh(edition.code);
     if (!Catalogue(_storage).find(edition.code, questionId))
@@ -170,6 +178,19 @@ std::string CommunityApi::contributor(const Request& request, const Json& body) 
         throw Refusal(Status::Forbidden, "This player is banned");
     _roster.enrol(playerId);
     return playerId;
+}
+
+void CommunityApi::requireRoomFor(Contribution kind, const std::string& playerId, int maxWaiting) {
+    const int waiting =
+        _storage
+            ->first(fmt::format("SELECT count(*) FROM {} WHERE playerId = ? AND state = 'waiting'", tableOf(kind)),
+                    {playerId})
+            .value()[0]
+            .asInt();
+    if (waiting >= maxWaiting)
+        throw Refusal(Status::TooManyRequests,
+                      fmt::format("At most {} of a player's {} may wait for a decision", maxWaiting,
+                                  kind == Contribution::Submission ? "questions" : "flags"));
 }
 
 Row CommunityApi::addressed(Contribution kind, const Request& request) {

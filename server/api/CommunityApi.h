@@ -30,6 +30,8 @@ private:
 
     /// The body's player, if the request acts as them and they are not banned.
     std::string contributor(const Request& request, const Json& body);
+    /// Refuses a contribution of the player's that would take them past the number that may wait for a decision.
+    void requireRoomFor(Contribution kind, const std::string& playerId, int maxWaiting);
     /// The contribution that the path names.
     Row addressed(Contribution kind, const Request& request);
     /// The path's player, if the request acts as them.

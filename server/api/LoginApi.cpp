@@ -23,6 +23,10 @@ constexpr std::int64_t SPENT_LINK_MEMORY_SECONDS = 30 * 24 * 3600;
 /// owner's may ask for.
 constexpr int MAX_OPEN_LINKS_PER_ADDRESS = 20;
 constexpr int MAX_OPEN_LINKS_PER_ADDRESS_AND_INSTALLATION = 5;
+/// Nor can one installation mail a crowd. A player may well mistype their address a few times; a mailbox mailed
+/// again counts once.
+constexpr int MAX_MAILBOXES_PER_INSTALLATION = 20;
+constexpr std::int64_t MAILBOX_WINDOW_SECONDS = 3600;
 /// Of a LoginLink row named "link": its installation has confirmed its address, which uses up every such link.
 constexpr const char* LINK_IS_USED = "EXISTS (SELECT 1 FROM ConfirmedAddress AS confirmed WHERE "
                                      "confirmed.sessionHash = link.sessionHash AND confirmed.address = link.address)";
@@ -164,39 +168,50 @@ Response LoginApi::loginByKey(const Request& request) {
 
 Response LoginApi::loginByMail(const Request& request) {
     const Session session = Session::of(request);
-    const std::string address =
-        engine::unicode::toLower(fields::text(request.jsonObject(), "address", MAX_CREDENTIAL_LENGTH));
-    if (!isMailAddress(address))
+    const std::string typed = fields::text(request.jsonObject(), "address", MAX_CREDENTIAL_LENGTH);
+    if (!isMailAddress(typed))
         throw Refusal(Status::BadRequest, "That is not a mail address");
+    const std::string address = engine::unicode::toLower(typed);
     const std::string playerId = _accounts.actingPlayer(session, request);
 
     if (!_storage->first("SELECT 1 FROM ConfirmedAddress WHERE sessionHash = ? AND address = ?",
                          {session.hash, address}))
-        return mailLink(session, address);
+        return mailLink(session, typed, address);
     if (!_accounts.findByLogin(session.edition, "email", address))
         _accounts.setLogin(playerId, "email", address);
     return admit(session, _accounts.findByLogin(session.edition, "email", address).value());
 }
 
-Response LoginApi::mailLink(const Session& session, const std::string& address) {
-    _storage->run("DELETE FROM LoginLink WHERE expiresAt <= ?", {_storage.now() - SPENT_LINK_MEMORY_SECONDS});
+Response LoginApi::mailLink(const Session& session, const std::string& typed, const std::string& address) {
+    const std::int64_t now = _storage.now();
+    _storage->run("DELETE FROM LoginLink WHERE expiresAt <= ?", {now - SPENT_LINK_MEMORY_SECONDS});
+    const std::string mailbox = mailboxOf(typed);
     const Row openLinks =
         _storage
             ->first(fmt::format("SELECT count(*) AS everyone, coalesce(sum(sessionHash = ?), 0) AS asker"
-                                " FROM LoginLink AS link WHERE address = ? AND expiresAt > ? AND NOT {}",
+                                " FROM LoginLink AS link WHERE mailbox = ? AND expiresAt > ? AND NOT {}",
                                 LINK_IS_USED),
-                    {session.hash, address, _storage.now()})
+                    {session.hash, mailbox, now})
             .value();
     if (openLinks["asker"].asInt() >= MAX_OPEN_LINKS_PER_ADDRESS_AND_INSTALLATION ||
         openLinks["everyone"].asInt() >= MAX_OPEN_LINKS_PER_ADDRESS)
         throw Refusal(Status::TooManyRequests, "Too many mails went to this address; open one of them or try later");
+    // Whether used or not, every link that the installation got lately counts.
+    const Row mailed = _storage
+                           ->first("SELECT count(DISTINCT mailbox) AS mailboxes, coalesce(max(mailbox = ?), 0) AS again"
+                                   " FROM LoginLink WHERE sessionHash = ? AND expiresAt > ?",
+                                   {mailbox, session.hash, now + LINK_LIFETIME_SECONDS - MAILBOX_WINDOW_SECONDS})
+                           .value();
+    if (!mailed["again"].asBool() && mailed["mailboxes"].asInt() >= MAX_MAILBOXES_PER_INSTALLATION)
+        throw Refusal(Status::TooManyRequests, "Too many addresses were mailed from this installation; try later");
 
     const std::string secret = randomText(LINK_SECRET_LENGTH);
-    _storage->run("INSERT INTO LoginLink VALUES (?, ?, ?, ?)",
-                  {sha256(secret), session.hash, address, _storage.now() + LINK_LIFETIME_SECONDS});
+    _storage->run("INSERT INTO LoginLink VALUES (?, ?, ?, ?, ?)",
+                  {sha256(secret), session.hash, address, now + LINK_LIFETIME_SECONDS, mailbox});
 
     const LoginTexts& texts = loginTexts(session.edition);
-    const Mail mail{.to = address,
+    // To the address as it was typed: only the server's bounds take its spellings for one.
+    const Mail mail{.to = typed,
                     .subject = texts.subject,
                     .body = fmt::format("{}\n\n{}/confirm/{}/{}\n\n{}\n", texts.invitation, _publicUrl(),
                                         session.edition, secret, texts.warning)};

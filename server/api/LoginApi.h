@@ -26,7 +26,8 @@ private:
     /// The form's answer.
     Response confirm(const Request& request);
 
-    Response mailLink(const Session& session, const std::string& address);
+    /// Mails a link to the address as typed, which confirms it as `address`.
+    Response mailLink(const Session& session, const std::string& typed, const std::string& address);
     Response admit(const Session& session, const Row& player);
 
     Storage& _storage;

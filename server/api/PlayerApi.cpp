@@ -95,6 +95,9 @@ Response PlayerApi::notify(const Request& request) {
     const std::string playerId = playerIdField(body);
     const bool newGame = fields::boolean(body, "newGame");
     const std::string caller = _accounts.actingAsOpponentOf(request, playerId);
+    // The game notifies once after each save that hands a challenge over.
+    if (!_accounts.announceHandOver(caller, playerId))
+        throw Refusal(Status::TooManyRequests, "This player has been told of every challenge that you handed them");
     _roster.notify(
         playerId,
         Json{{"type", "challenge"}, {"newGame", newGame}, {"challengerName", _accounts.nameOf(edition.code, caller)}}

@@ -2,12 +2,16 @@
 
 #include "server/data/Secrets.h"
 
+#include <fmt/core.h>
+
 namespace server {
 
 namespace {
 
 /// Each one becomes a banner, so a device that was away for long gets only the latest few.
 constexpr int MAX_NOTIFICATIONS_PER_DEVICE = 5;
+/// A player has a phone or two and a tablet; a token that changes leaves its old one behind.
+constexpr int MAX_DEVICES_PER_PLAYER = 10;
 
 } // namespace
 
@@ -49,7 +53,16 @@ std::optional<std::string> Roster::playerOfSocialId(std::string_view edition, co
 
 void Roster::registerDevice(const std::string& pushToken, const std::string& playerId) {
     enrol(playerId);
-    _storage->run("REPLACE INTO PushDevice VALUES (?, ?)", {sha256(pushToken), playerId});
+    _storage->run("REPLACE INTO PushDevice(tokenHash, playerId, registration) VALUES"
+                  " (?1, ?2, (SELECT coalesce(max(registration), 0) + 1 FROM PushDevice WHERE playerId = ?2))",
+                  {sha256(pushToken), playerId});
+    // The player's oldest devices are forgotten, with what waits for them.
+    constexpr const char* OLD_DEVICES = "SELECT tokenHash FROM PushDevice WHERE playerId = ?"
+                                        " ORDER BY registration DESC LIMIT -1 OFFSET ?";
+    _storage->run(fmt::format("DELETE FROM Notification WHERE tokenHash IN ({})", OLD_DEVICES),
+                  {playerId, MAX_DEVICES_PER_PLAYER});
+    _storage->run(fmt::format("DELETE FROM PushDevice WHERE tokenHash IN ({})", OLD_DEVICES),
+                  {playerId, MAX_DEVICES_PER_PLAYER});
 }
 
 void Roster::notify(const std::string& playerId, const std::string& payload) {

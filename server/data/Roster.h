@@ -30,7 +30,7 @@ public:
     void linkSocialId(std::string_view edition, const std::string& socialId, const std::string& playerId);
     std::optional<std::string> playerOfSocialId(std::string_view edition, const std::string& socialId);
 
-    /// A device gets the notifications of the player who registered it last.
+    /// A device gets the notifications of the player who registered it last; a player keeps their newest 10.
     void registerDevice(const std::string& pushToken, const std::string& playerId);
     void notify(const std::string& playerId, const std::string& payload);
     /// Notes that the caller pokes the player now, unless they did so within the interval; then it gives false and

@@ -4,7 +4,7 @@
 
 namespace server {
 
-inline constexpr int SCHEMA_VERSION = 3;
+inline constexpr int SCHEMA_VERSION = 4;
 
 /// The tables of a new database. Times are Unix seconds. A column named ...Hash holds the SHA-256 of a secret, which
 /// itself is never stored; `storedBy` is such a hash of the installation that wrote a record last, whose allowance the
@@ -50,14 +50,17 @@ CREATE TABLE Roster(
     playerId TEXT PRIMARY KEY, banned INTEGER NOT NULL DEFAULT 0, waitingChallenges INTEGER NOT NULL DEFAULT 0)
     WITHOUT ROWID;
 CREATE TABLE SocialLink(socialId TEXT, edition TEXT, playerId TEXT, PRIMARY KEY(socialId, edition)) WITHOUT ROWID;
-CREATE TABLE PushDevice(tokenHash TEXT PRIMARY KEY, playerId TEXT) WITHOUT ROWID;
+-- A device's `registration` orders the registrations of its player, the newest highest.
+CREATE TABLE PushDevice(tokenHash TEXT PRIMARY KEY, playerId TEXT, registration INTEGER NOT NULL DEFAULT 0)
+    WITHOUT ROWID;
 CREATE INDEX PushDeviceByPlayer ON PushDevice(playerId);
 CREATE TABLE Notification(id INTEGER PRIMARY KEY, tokenHash TEXT, payload TEXT);
 CREATE INDEX NotificationByDevice ON Notification(tokenHash);
 -- The last time that one player poked another.
 CREATE TABLE Poke(callerId TEXT, playerId TEXT, pokedAt INTEGER, PRIMARY KEY(callerId, playerId)) WITHOUT ROWID;
 
--- The backend. `fields` is the JSON of a record's own fields; a destroyed challenge keeps its row without them.
+-- The backend. `fields` is the JSON of a record's own fields; a destroyed challenge keeps its row without them. A
+-- challenge is `unannounced` from its hand-over until its writer has notified its owner of it.
 CREATE TABLE Player(
     id TEXT PRIMARY KEY, edition TEXT, authType TEXT NOT NULL DEFAULT 'guest', authId TEXT, fields TEXT,
     storedBy TEXT, size INTEGER NOT NULL DEFAULT 0);
@@ -67,12 +70,17 @@ CREATE TABLE Access(sessionHash TEXT, playerId TEXT, PRIMARY KEY(sessionHash, pl
 CREATE TABLE Session(sessionHash TEXT PRIMARY KEY, currentPlayerId TEXT) WITHOUT ROWID;
 CREATE TABLE Challenge(
     id TEXT PRIMARY KEY, creatorId TEXT, opponentId TEXT, ownerId TEXT, writerId TEXT, fields TEXT,
-    deleted INTEGER NOT NULL DEFAULT 0, updatedAt INTEGER, storedBy TEXT, size INTEGER NOT NULL DEFAULT 0);
+    deleted INTEGER NOT NULL DEFAULT 0, updatedAt INTEGER, storedBy TEXT, size INTEGER NOT NULL DEFAULT 0,
+    unannounced INTEGER NOT NULL DEFAULT 0);
 CREATE INDEX ChallengeByOwner ON Challenge(ownerId);
 CREATE INDEX ChallengeByPlayers ON Challenge(creatorId, opponentId);
 CREATE INDEX ChallengeByStorer ON Challenge(storedBy, size);
-CREATE TABLE LoginLink(secretHash TEXT PRIMARY KEY, sessionHash TEXT, address TEXT, expiresAt INTEGER) WITHOUT ROWID;
+-- A link's `address` is the one that its confirmation logs in with; `mailbox` is the form that the bounds of mail count.
+CREATE TABLE LoginLink(
+    secretHash TEXT PRIMARY KEY, sessionHash TEXT, address TEXT, expiresAt INTEGER, mailbox TEXT) WITHOUT ROWID;
 CREATE INDEX LoginLinkByAddress ON LoginLink(address);
+CREATE INDEX LoginLinkByMailbox ON LoginLink(mailbox);
+CREATE INDEX LoginLinkBySession ON LoginLink(sessionHash);
 CREATE TABLE ConfirmedAddress(sessionHash TEXT, address TEXT, PRIMARY KEY(sessionHash, address)) WITHOUT ROWID;
 CREATE TABLE Log(
     id INTEGER PRIMARY KEY, loggedAt INTEGER, playerId TEXT, appVersion TEXT, kind TEXT, text TEXT, properties TEXT,
@@ -103,6 +111,14 @@ CREATE INDEX LogBySession ON Log(sessionHash);
 )sql",
     R"sql(
 CREATE INDEX SocialPostByAccount ON SocialPost(accountId);
+)sql",
+    R"sql(
+ALTER TABLE PushDevice ADD COLUMN registration INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE Challenge ADD COLUMN unannounced INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE LoginLink ADD COLUMN mailbox TEXT;
+UPDATE LoginLink SET mailbox = address;
+CREATE INDEX LoginLinkByMailbox ON LoginLink(mailbox);
+CREATE INDEX LoginLinkBySession ON LoginLink(sessionHash);
 )sql",
 };
 

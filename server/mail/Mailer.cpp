@@ -6,6 +6,9 @@
 
 #include <fmt/chrono.h>
 #include <openssl/evp.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <chrono>
@@ -18,6 +21,28 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr long SMTP_TIMEOUT_SECONDS = 10;
+
+/// Any space, line or paragraph separator, format character (such as a zero-width space or a direction mark) or
+/// control character; malformed UTF-8 counts as one too.
+bool hasBlankOrInvisible(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int32_t>(text.size());
+    for (std::int32_t offset = 0; offset < length;) {
+        UChar32 character = 0;
+        U8_NEXT(bytes, offset, length, character);
+        if (character < 0 || u_isspace(character) || u_isUWhiteSpace(character))
+            return true;
+        switch (u_charType(character)) {
+        case U_SPACE_SEPARATOR:
+        case U_LINE_SEPARATOR:
+        case U_PARAGRAPH_SEPARATOR:
+        case U_FORMAT_CHAR:
+        case U_CONTROL_CHAR: return true;
+        default: break;
+        }
+    }
+    return false;
+}
 
 /// Mail headers are ASCII, so a text beyond it travels as an encoded word.
 std::string headerText(const std::string& text) {
@@ -51,7 +76,20 @@ bool isMailAddress(std::string_view text) {
                std::string_view("<>()[],;:\\\"").find(static_cast<char>(byte)) != std::string_view::npos;
     };
     return std::ranges::count(text, '@') == 1 && !text.starts_with('@') && !text.ends_with('@') &&
-           std::ranges::none_of(text, isForbidden);
+           std::ranges::none_of(text, isForbidden) && !hasBlankOrInvisible(text);
+}
+
+std::string mailboxOf(std::string_view address) {
+    std::string folded;
+    icu::UnicodeString::fromUTF8(icu::StringPiece(address.data(), static_cast<std::int32_t>(address.size())))
+        .foldCase()
+        .toUTF8String(folded);
+    const std::size_t at = folded.rfind('@');
+    std::string local = folded.substr(0, std::min(folded.find('+'), at));
+    std::string domain = folded.substr(at + 1);
+    while (domain.ends_with('.'))
+        domain.pop_back();
+    return local + "@" + domain;
 }
 
 void Mailer::send(const Mail& mail) const {

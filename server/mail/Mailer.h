@@ -16,8 +16,12 @@ struct Mail {
     std::string body;
 };
 
-/// True for one plain address, which cannot add a header or a recipient to a mail.
+/// True for one plain address, which cannot add a header or a recipient to a mail, and which holds no space and no
+/// character that shows nothing, of any script.
 bool isMailAddress(std::string_view text);
+/// The mailbox that an address passing isMailAddress most likely reaches, as one text for all its spellings: its case
+/// folded, without a "+tag" in its local part or a dot at the end of its domain.
+std::string mailboxOf(std::string_view address);
 
 /// Sends mail by SMTP where that is configured, and otherwise leaves it in the outbox folder and says so on the
 /// console. Safe to use from several threads.

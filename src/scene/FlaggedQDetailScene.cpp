@@ -117,8 +117,9 @@ void FlaggedQDetailScene::post() {
     showWait();
     copyInputs();
     _flag->playerId = game.userProxy().id();
-    game.modelService().postFlaggedQuestions(
-        *_flag, onSent([flag = _flag](int serverId) { flag->serverId = serverId; }), onFailure());
+    game.modelService().postFlaggedQuestions(*_flag,
+                                             onSent([flag = _flag](int serverId) { flag->serverId = serverId; }),
+                                             onFailure(LocalKey::FLAGGED_TOO_MANY_SENT));
 }
 
 } // namespace quorvane

@@ -120,7 +120,8 @@ void SubmitQDetailScene::checkForDuplicates() {
 void SubmitQDetailScene::post() {
     showWait();
     game.modelService().postSubmittedQuestion(
-        *_question, onSent([question = _question](int serverId) { question->serverId = serverId; }), onFailure());
+        *_question, onSent([question = _question](int serverId) { question->serverId = serverId; }),
+        onFailure(LocalKey::SUBMIT_TOO_MANY_SENT));
 }
 
 } // namespace quorvane

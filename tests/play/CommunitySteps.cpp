@@ -1,7 +1,10 @@
 #include "tests/play/CommunitySteps.h"
 
+#include "engine/sql/Database.h"
 #include "tests/play/MailLogin.h"
 #include "tests/play/ProfileVisit.h"
+
+#include <fmt/core.h>
 
 namespace support {
 
@@ -48,6 +51,13 @@ std::string flagAQuestion(Player& player) {
     player.restart();
     goToProfile(player);
     return question.text;
+}
+
+void addWaiting(const StandaloneServer& server, const std::string& table, const std::string& playerId, int count) {
+    engine::sql::Database database(server.dataDir() / "server.db");
+    for (int row = 0; row < count; ++row)
+        database.run(fmt::format("INSERT INTO {}(edition, playerId, text) VALUES ('cz', ?, 'Jinde poslaná?')", table),
+                     {playerId});
 }
 
 std::string moderate(const StandaloneServer& server, std::vector<std::string> arguments) {

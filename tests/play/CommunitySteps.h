@@ -21,6 +21,10 @@ void sendAndConfirm(Player& player);
 /// question's text.
 std::string flagAQuestion(Player& player);
 
+/// Leaves `count` more of the player's questions ("Submission") or flags ("Flag") waiting on the server, as if another
+/// device of theirs had sent them.
+void addWaiting(const StandaloneServer& server, const std::string& table, const std::string& playerId, int count);
+
 /// Runs a subcommand of quorvane-server on the server's data, and answers what it printed.
 std::string moderate(const StandaloneServer& server, std::vector<std::string> arguments);
 

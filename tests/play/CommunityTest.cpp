@@ -4,6 +4,7 @@
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace support {
 namespace {
@@ -171,6 +172,33 @@ TEST_F(Community, ClosedSubmissionsAndABanGetTheirMessages) {
     player.waitForText(player.text("userBanned"));
     player.tap(OK);
     player.waitForScreen("SubmitQScene");
+}
+
+TEST_F(Community, WhenTheServerHoldsTooManyWaitingTheEditorAndTheFlagSayTheirOwnText) {
+    becomeCorrector(player, server, "author@example.com");
+    const std::string id = player.record()["id"];
+    // The lists have counted nothing waiting, and the player's other device sends its own.
+    openOwnQuestions();
+    addWaiting(server, "Submission", id, 10);
+    writeQuestion(player, QUESTION);
+    sendAndConfirm(player);
+    player.waitForText(player.text("submitTooManySent"));
+    check("question-too-many");
+    player.tap(OK);
+    player.back();
+    player.waitForScreen("SubmitQScene");
+    EXPECT_FALSE(player.sees(withTexture("state_sent.png")));
+
+    player.restart();
+    const std::string question = flagAQuestion(player);
+    openFlags();
+    addWaiting(server, "Flag", id, 15);
+    openRow(player, question);
+    player.tapText(player.text("flaggedTypeTypo"));
+    player.fill(ofClass("TextInput"), "Správně je něco jiného.");
+    sendAndConfirm(player);
+    player.waitForText(player.text("flaggedTooManySent"));
+    EXPECT_THAT(moderate(server, {"flags"}), Not(HasSubstr("Správně je něco jiného.")));
 }
 
 TEST_F(Community, AGuestsAcceptedFlagPaysEightCoinsOnce) {

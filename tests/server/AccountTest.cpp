@@ -3,6 +3,8 @@
 #include "tests/server/ServerTest.h"
 #include "tests/support/PageForm.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace server::test {
@@ -191,6 +193,84 @@ TEST_F(AccountTest, AMailboxCannotBeFloodedNorItsOwnerKeptOutByOneStranger) {
     EXPECT_EQ(ask(install("Walter")).status, 429);
     now += 3600;
     EXPECT_EQ(ask(install("Walter")).json()["mailSent"], true);
+}
+
+TEST_F(AccountTest, AnAddressCountsAsItsMailboxInEverySpellingAndIsMailedAsTyped) {
+    const Device eve = install("Eve");
+    const std::string spellings[] = {"ann@example.com", "Ann+1@Example.com", "ann@example.com.", "ANN+x.y@EXAMPLE.COM.",
+                                     "ann+@example.com"};
+    for (const std::string& address : spellings) {
+        ASSERT_EQ(eve.post("/login/email", {{"address", address}}).status, 403) << address;
+        const std::filesystem::path file = *std::filesystem::directory_iterator(options.dataDir / "outbox");
+        EXPECT_THAT(engine::readFile(file).value(), HasSubstr("\nTo: " + address + "\n"));
+        std::filesystem::remove(file);
+    }
+    for (const std::string& address : spellings)
+        EXPECT_EQ(eve.post("/login/email", {{"address", address}}).status, 429) << address;
+    EXPECT_EQ(eve.post("/login/email", {{"address", "ann@example.cz"}}).json()["mailSent"], true);
+}
+
+TEST_F(AccountTest, AnAddressWithASpaceOrAnInvisibleCharacterIsNoAddress) {
+    const Device ann = install("Ann");
+    for (const std::string address : {
+             R"(ann\u00A0@example.com)", // no-break space
+             R"(ann@exam\u200Bple.com)", // zero-width space
+             R"(\u3000ann@example.com)", // ideographic space
+             R"(ann@example.com\u2028)", // line separator
+             R"(ann\u00AD@example.com)", // soft hyphen
+             R"(ann@\u202Eexample.com)", // right-to-left override
+             R"(\uFEFFann@example.com)", // byte order mark
+             R"(ann\u0085@example.com)", // next line
+             R"(ann@example.com\u0007)", // bell
+         }) {
+        const Reply reply = ann.send("POST", "/login/email", R"({"address": ")" + address + R"("})");
+        EXPECT_EQ(reply.status, 400) << address;
+    }
+    EXPECT_FALSE(std::filesystem::exists(options.dataDir / "outbox"));
+}
+
+TEST_F(AccountTest, OneInstallationMailsTwentyMailboxesAnHour) {
+    const Device eve = install("Eve");
+    const auto ask = [&](const std::string& address) {
+        return eve.post("/login/email", {{"address", address}}).status;
+    };
+    for (int mailbox = 0; mailbox < 20; ++mailbox)
+        ASSERT_EQ(ask(fmt::format("victim{}@example.com", mailbox)), 403) << mailbox;
+    EXPECT_EQ(ask("victim20@example.com"), 429);
+    EXPECT_EQ(ask("victim7@example.com"), 403) << "a mailbox mailed again counts once";
+    EXPECT_EQ(ask("Victim7+again@example.com."), 403);
+    EXPECT_EQ(install("Ann").post("/login/email", {{"address", "ann@example.com"}}).status, 403)
+        << "another installation has its own count";
+    now += 3599;
+    EXPECT_EQ(ask("victim20@example.com"), 429);
+    now += 1;
+    EXPECT_EQ(ask("victim20@example.com"), 403);
+}
+
+TEST_F(AccountTest, APlayerKeepsTheirNewestTenDevicesForNotifications) {
+    const Device bob = install("Bob");
+    for (int device = 0; device < 12; ++device)
+        ASSERT_EQ(game(bob)
+                      .post("/players/pushtoken", {{"playerId", bob.playerId},
+                                                   {"token", padded(fmt::format("Phone{}", char('A' + device)))},
+                                                   {"platform", "ios"}})
+                      .status,
+                  200);
+    // Registered again, the first is among the newest.
+    game(bob).post("/players/pushtoken",
+                   {{"playerId", bob.playerId}, {"token", padded("PhoneA")}, {"platform", "ios"}});
+    const Device ann = install("Ann");
+    ann.put("/challenges/" + padded("Duel"), {{"ownerId", bob.playerId}, {"numRounds", 1}});
+    ASSERT_EQ(game(ann).post("/players/notify", {{"playerId", bob.playerId}, {"newGame", true}}).status, 200);
+
+    std::vector<std::size_t> delivered;
+    for (int device = 0; device < 12; ++device)
+        delivered.push_back(bearer("/push", padded(fmt::format("Phone{}", char('A' + device))))
+                                .send("POST", "/poll")
+                                .json()
+                                .at("notifications")
+                                .size());
+    EXPECT_EQ(delivered, (std::vector<std::size_t>{1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
 }
 
 TEST_F(AccountTest, AMailThatCouldNotBeSentIsNotReportedAsSent) {

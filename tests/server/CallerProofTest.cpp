@@ -1,5 +1,6 @@
 #include "tests/server/ServerTest.h"
 
+#include "engine/runtime/Unicode.h"
 #include "engine/sql/Database.h"
 #include "server/data/Storage.h"
 
@@ -159,6 +160,46 @@ TEST_F(CallerProofTest, ANotificationNamesItsSenderAsTheirRecordDoesAndAPokeCome
     now += 3600;
     EXPECT_EQ(game(bob).post("/players/poke", poke).status, 200);
     EXPECT_EQ(delivered().size(), 1U);
+}
+
+TEST_F(CallerProofTest, EachHandOverIsAnnouncedOnceAndANameInANoticeIsCut) {
+    Device ann = install("Ann");
+    ann.headers["X-Push-Token"] = padded("AnnPhone");
+    ann.post("/players", {{"id", ann.playerId}});
+    Device bob = install("Bob");
+    bob.headers["X-Push-Token"] = padded("BobPhone");
+    bob.post("/players", {{"id", bob.playerId}});
+    std::string name = "Bob";
+    for (int letter = 0; letter < 300; ++letter)
+        name += "ř";
+    ASSERT_EQ(bob.put("/players/" + bob.playerId, {{"name", name}}).status, 200);
+    const std::string duel = "/challenges/" + padded("Duel");
+    const auto notify = [&](const Device& from, const Device& to) {
+        return game(from).post("/players/notify", {{"playerId", to.playerId}, {"newGame", false}}).status;
+    };
+    const auto delivered = [&](const std::string& device) {
+        return bearer("/push", padded(device)).send("POST", "/poll").json().at("notifications");
+    };
+
+    // Each save that hands the duel over is followed by one notice, as the game sends it.
+    ASSERT_EQ(bob.put(duel, {{"ownerId", ann.playerId}, {"numRounds", 1}}).status, 200);
+    EXPECT_EQ(notify(bob, ann), 200);
+    for (int burst = 0; burst < 5; ++burst)
+        EXPECT_EQ(notify(bob, ann), 429);
+    ASSERT_EQ(ann.put(duel, {{"ownerId", bob.playerId}, {"numRounds", 1}, {"answers", {1}}}).status, 200);
+    EXPECT_EQ(notify(bob, ann), 429) << "a hand-over to Bob is not his to announce";
+    EXPECT_EQ(notify(ann, bob), 200);
+    ASSERT_EQ(bob.put(duel, {{"ownerId", ann.playerId}, {"numRounds", 2}, {"answers", {1, 2}}}).status, 200);
+    EXPECT_EQ(notify(bob, ann), 200);
+    EXPECT_EQ(notify(bob, ann), 429);
+    EXPECT_EQ(game(bob).post("/players/poke", {{"playerId", ann.playerId}}).status, 200);
+
+    const std::string shown = engine::unicode::left(name, 256);
+    EXPECT_EQ(delivered("AnnPhone"),
+              Json::array({Json{{"challengerName", shown}, {"newGame", false}, {"type", "challenge"}}.dump(),
+                           Json{{"challengerName", shown}, {"newGame", false}, {"type", "challenge"}}.dump(),
+                           Json{{"challengerName", shown}, {"type", "poke"}}.dump()}));
+    EXPECT_EQ(delivered("BobPhone").size(), 1U);
 }
 
 } // namespace server::test

@@ -132,4 +132,37 @@ TEST_F(CommunityTest, ABanAndClosedSubmissionsAreReportedAndEnforced) {
     EXPECT_EQ(submit(ann, "Otázka?"), id + 1);
 }
 
+TEST_F(CommunityTest, APlayerHasAsManyQuestionsAndFlagsWaitingAsTheGamesScreensAllow) {
+    const Device carol = logInByKey(
+        "Carol", bearer("/social", padded("CarolSocial")).post("/session", {{"name", "Carol"}}).json().at("userId"));
+    const auto question = [this](const Device& author) {
+        return game(author).post("/submittedQuestions", submission(author.playerId, "Létá tučňák?"));
+    };
+    const struct {
+        std::string what;
+        const Device& player;
+        std::function<Reply(const Device&)> send;
+        Contribution kind;
+        int limit;
+    } cases[] = {
+        {"questions", carol, question, Contribution::Submission, 10},
+        {"a guest's flags", ann, [this](const Device& player) { return flag(player); }, Contribution::Flag, 6},
+        {"flags", carol, [this](const Device& player) { return flag(player); }, Contribution::Flag, 15},
+    };
+    for (const auto& [what, player, send, kind, limit] : cases) {
+        int last = 0;
+        for (int sent = 0; sent < limit; ++sent) {
+            const Reply reply = send(player);
+            ASSERT_EQ(reply.status, 200) << what << " " << sent;
+            last = reply.json().at("id");
+        }
+        const std::string before = dumpDatabase();
+        EXPECT_EQ(send(player).status, 429) << what;
+        EXPECT_EQ(dumpDatabase(), before) << what;
+        EXPECT_EQ(send(bob).status, 200) << what << ": another player's count is their own";
+        moderate([&](Moderation& moderation) { moderation.reject(kind, last, "Ne"); });
+        EXPECT_EQ(send(player).status, 200) << what << ": a decided one waits no more";
+    }
+}
+
 } // namespace server::test

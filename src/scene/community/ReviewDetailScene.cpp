@@ -106,10 +106,13 @@ Callback<const int&> ReviewDetailScene::onSent(std::function<void(int)> noteServ
             }};
 }
 
-Callback<const FaultReason&> ReviewDetailScene::onFailure() {
-    return {*this, [this] {
+Callback<const FaultReason&> ReviewDetailScene::onFailure(const char* tooManyKey) {
+    constexpr int TOO_MANY_REQUESTS = 429;
+    return {*this, [this, tooManyKey](const FaultReason& fault) {
                 clearWait();
-                showError(Game::text(LocalKey::SERVER_CONNECTION_FAILED));
+                const bool tooMany =
+                    tooManyKey && fault.kind == FaultReason::Kind::Http && fault.status == TOO_MANY_REQUESTS;
+                showError(Game::text(tooMany ? tooManyKey : LocalKey::SERVER_CONNECTION_FAILED));
             }};
 }
 

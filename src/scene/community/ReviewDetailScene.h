@@ -68,7 +68,9 @@ protected:
     void confirm(const char* textKey, std::function<void()> yes);
     /// The callbacks of a send. `noteServerId` runs before the row is written and must not use the screen.
     engine::Callback<const int&> onSent(std::function<void(int)> noteServerId);
-    engine::Callback<const FaultReason&> onFailure();
+    /// A send that the server refuses with 429 has found more of the player's rows waiting than this device counted,
+    /// and shows `tooManyKey`, as the screen's own check would have; every other failure is one of the connection.
+    engine::Callback<const FaultReason&> onFailure(const char* tooManyKey = nullptr);
 
     virtual void send() = 0;
     /// Copies the inputs into the row.
