@@ -473,6 +473,18 @@ TEST_F(Duel, APokeBringsTheBannerWhichLeadsToTheList) {
     bob.waitForScreen("ChallangesScene");
 }
 
+TEST_F(Duel, ARandomOpponentIsNeverThePlayerWhoAsks) {
+    // Both have opened the list, Bob last, which is what the server went by when it could not tell who asks.
+    for (Player* asker : {&ann, &bob}) {
+        Player& other = asker == &ann ? bob : ann;
+        openFinder(*asker);
+        asker->tapText(asker->text("randomPlayer"));
+        awaitReveal(*asker, nameOf(other));
+        asker->tapAt({1, 1});
+        asker->waitUntilGone(ofClass("PackPickerDialog"));
+    }
+}
+
 TEST(Finder, EachOfTheFiveWaysFindsAPlayer) {
     StandaloneServer server;
     Player ann({.serverUrl = server.url(), .seed = 1, .startAtOnce = false});
