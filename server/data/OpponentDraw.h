@@ -11,7 +11,8 @@ namespace server {
 /// Picks a random opponent among the players who are current on some installation.
 ///
 /// An asker who proves who they are never draws a player of their own installation, and draws one of their opponents
-/// only when nobody else is left. A call without a proof does not say who asks, and on a small server the asker would
+/// only when nobody else is left; the opponents are sorted out of a random sample of 50 candidates, so this holds for
+/// an asker with fewer opponents than that. A call without a proof does not say who asks, and on a small server the asker would
 /// often draw themselves. So that draw passes over the most likely asker: whoever last did what a searching player
 /// does or, failing that, the last player drawn, which makes a second try differ from the first.
 class OpponentDraw {
