@@ -29,7 +29,16 @@ void PlayerApi::addRoutes(Router& router) {
 }
 
 Response PlayerApi::randomPlayer(const Request& request) {
-    const auto playerId = _opponentDraw.draw(editionOf(request).code);
+    // A game that proves who asks is drawn nobody of its own, and the proof is checked as for any call that speaks
+    // for a player. A call without one gets the guess that a draw for nobody in particular makes.
+    std::optional<std::string> playerId;
+    if (request.header("x-player-id").empty()) {
+        playerId = _opponentDraw.draw(editionOf(request).code);
+    } else {
+        const Session session = Session::of(request);
+        const std::string asker = _accounts.actingPlayer(session, request);
+        playerId = _opponentDraw.drawFor(session.edition, session.hash, asker);
+    }
     return playerId ? Response::json({{"playerId", *playerId}}) : Response::done();
 }
 

@@ -10,7 +10,7 @@ namespace server {
 /// The game-server calls under "/players", and the poll that delivers the notifications they cause. A call about a
 /// player is taken from an installation that acts as them, or, where it concerns an opponent, as a player who has a
 /// challenge with them; a notification names that player as their record does. Drawing a player and looking up a
-/// social id are open to all.
+/// social id are open to all, and a draw that proves who asks passes over that installation's players.
 class PlayerApi {
 public:
     PlayerApi(Accounts& accounts, Roster& roster, OpponentDraw& opponentDraw)

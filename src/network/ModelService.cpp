@@ -165,7 +165,8 @@ void ModelService::getPlayerInfo(const std::string& playerId, Success<PlayerInfo
 
 void ModelService::getRandomPlayer(Success<OptionalText> success, Failure failure) {
     const auto playerId = [](const json& reply) { return text(reply, "playerId"); };
-    get("/players/random", {}, picking(playerId, success, failure));
+    // Told who asks, the server draws nobody of this installation's.
+    get("/players/random", {}, picking(playerId, success, failure), DEFAULT_TIMEOUT_SECONDS, currentPlayer());
 }
 
 void ModelService::getUserByFacebookId(const std::string& socialId, Success<OptionalText> success, Failure failure) {

@@ -186,6 +186,8 @@ void EndGameScene::payReward(int amount) {
 }
 
 void EndGameScene::skipHandler() {
+    if (_handOver)
+        return giveUpSend();
     if (!_show)
         return;
     setGlobalTimeScale(1);
@@ -293,6 +295,14 @@ void EndGameScene::sendAgain() {
     _sendAgainButton->setVisible(false);
     showWait();
     _handOver->sendAgain();
+}
+
+void EndGameScene::giveUpSend() {
+    // Only while the set waits to be sent again: before its first send the message is still to come, and during a
+    // send the set may be arriving. Nothing of the set has reached the row or the cache, so the list shows the duel
+    // as it was before the set, and a new set from there is a hand-over of its own.
+    if (_sendAgainButton->isVisible())
+        game.show<ChallangesScene>();
 }
 
 void EndGameScene::sent() {

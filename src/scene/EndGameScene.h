@@ -62,6 +62,8 @@ private:
     void addSendAgainButton();
     void doSubmit(const std::optional<std::string>& message);
     void sendAgain();
+    /// What the back key does after a failed send: leaves for the list without the set, as quitting the game would.
+    void giveUpSend();
     void sent();
     void sendFailed(const kits::BackendError& error);
 

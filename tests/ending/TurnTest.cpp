@@ -134,7 +134,7 @@ TEST_F(Turn, ARecordWithoutAWholeSetIsAnsweredWithASendAndPaysNothing) {
     }
 }
 
-TEST_F(Turn, AFailedSendChangesNothingAndKeepsTheSetToBeSentAgain) {
+TEST_F(Turn, AFailedSendChangesNothingWhetherTheSetIsSentAgainOrGivenUp) {
     const nlohmann::json recordBefore = record->toJson();
     const ChallangeVO rowBefore = *row;
     showEnd({0, 0, 0, 0, 1, 1});
@@ -149,15 +149,18 @@ TEST_F(Turn, AFailedSendChangesNothingAndKeepsTheSetToBeSentAgain) {
         back();
         run(1);
         shot("turn-send-again");
-        // The second back key reaches the skip, which has nothing to skip.
-        back();
-        run(1);
         ASSERT_EQ(look().screen, EndGameScene::NAME);
         EXPECT_FALSE(look().has(ofClass("SendToFriendDialog")));
         tap(withName("sendAgain"));
     }
     run(2);
     EXPECT_TRUE(look().has(ofClass("ErrorDialog")));
+    back();
+    run(1);
+    // The second back key gives the set up, as quitting would.
+    back();
+    run(1);
+    EXPECT_EQ(look().screen, "ChallangesScene");
 
     EXPECT_EQ(ChallengeCache::getInstance().getChallenge(record->id)->toJson(), recordBefore);
     EXPECT_EQ(*row, rowBefore);

@@ -39,6 +39,19 @@ protected:
 
     static Query sendAgain() { return withName("sendAgain"); }
 
+    /// Sends the set on the end screen while the server is down, and leaves it with the back key.
+    void giveUpFailedSend(Player& player) {
+        server.stop();
+        pressSend(player, "Ztracená zpráva");
+        dismissFailedSend(player);
+        player.back();
+        player.waitForScreen("ChallangesScene");
+        closePopups(player);
+        player.shot("duel-given-up");
+        player.expectTidy();
+        server.start();
+    }
+
     StandaloneServer server;
     LossyLink annsLink{server.url()};
     Player ann{{.serverUrl = annsLink.url(), .seed = 1}};
@@ -151,10 +164,6 @@ TEST_F(Duel, ANewDuelsSetWaitsThroughAFailedSendAndAppearsOnceItHasGone) {
     ann.shot("duel-send-again");
     ann.expectTidy();
     EXPECT_FALSE(ann.sees(ofClass("SendToFriendDialog")));
-    // The back key reaches the skip, which has nothing to skip here and leaves the set where it is.
-    ann.back();
-    ann.wait(1);
-    EXPECT_TRUE(ann.sees(sendAgain()));
 
     ann.tap(sendAgain());
     dismissFailedSend(ann);
@@ -190,6 +199,57 @@ TEST_F(Duel, ASetThatFoundTheServerDownIsSentAgainWithTheScoreTurnedOnce) {
     EXPECT_EQ(shownScore(ann), Score(1, 0));
     const auto cache = nlohmann::json::parse(engine::readFile(ann.dataDir() / "ChCache.json").value());
     EXPECT_EQ(cache["jey"][0]["weeklyScore"], "0:1") << "Ann, who holds the record now, has lost the set";
+    ann.tap(row());
+    skipComparison(ann);
+    ann.waitForText(nameOf(bob) + ": Odveta");
+    EXPECT_EQ(idsOf(answerSet(ann, "RRRRRR")), idsOf(second));
+}
+
+TEST_F(Duel, TheBackKeyGivesUpANewDuelsSetThatFailedToGoAndTheDuelCanBeStartedAgain) {
+    const int coins = coinsOf(ann);
+    challenge(ann, bob);
+    playOwnSet(ann, "WWWWWW");
+    giveUpFailedSend(ann);
+    EXPECT_FALSE(ann.sees(row())) << "A new duel shows only once its first send has gone through";
+    restartIntoList(ann);
+    EXPECT_FALSE(ann.sees(row())) << "Quitting leaves the list so too";
+    EXPECT_EQ(coinsOf(ann), coins);
+
+    challenge(ann, bob);
+    const Set sent = playOwnSet(ann, "RRRRRR");
+    send(ann, "Znovu");
+    EXPECT_FALSE(isMyTurn(ann));
+    refreshList(bob);
+    ASSERT_EQ(bob.look().count(row()), 1);
+    bob.tap(row());
+    bob.waitForText(nameOf(ann) + ": Znovu");
+    EXPECT_EQ(idsOf(answerSet(bob, "RRRRRR")), idsOf(sent));
+}
+
+TEST_F(Duel, TheBackKeyGivesUpATurnsSetThatFailedToGoAndTheTurnGoesOnWithANewSet) {
+    sendFirstSet("RRRWWW");
+    bob.tap(row());
+    answerSet(bob, "RRRRWW");
+    const int coins = coinsOf(bob);
+    playOwnSet(bob, "WWWWWW");
+    giveUpFailedSend(bob);
+    ASSERT_EQ(bob.look().count(row()), 1);
+    EXPECT_TRUE(isMyTurn(bob));
+    const std::vector<std::string> shown = bob.look().texts(row());
+    restartIntoList(bob);
+    EXPECT_EQ(bob.look().texts(row()), shown) << "Quitting leaves the row so too";
+
+    bob.tap(row());
+    bob.waitFor(ofClass("PackPickerDialog"));
+    EXPECT_EQ(coinsOf(bob), coins) << "The comparison was paid once";
+    const Set second = playOwnSet(bob, "RWRWRW");
+    send(bob, "Odveta");
+    EXPECT_FALSE(isMyTurn(bob));
+
+    refreshList(ann);
+    EXPECT_EQ(shownScore(ann), Score(1, 0));
+    const auto cache = nlohmann::json::parse(engine::readFile(ann.dataDir() / "ChCache.json").value());
+    EXPECT_EQ(cache["jey"][0]["weeklyScore"], "0:1") << "The score was turned once for the hand-over";
     ann.tap(row());
     skipComparison(ann);
     ann.waitForText(nameOf(bob) + ": Odveta");
@@ -411,6 +471,18 @@ TEST_F(Duel, APokeBringsTheBannerWhichLeadsToTheList) {
     bob.shot("duel-banner");
     bob.tapText(bob.text("newChallangeNotif"));
     bob.waitForScreen("ChallangesScene");
+}
+
+TEST_F(Duel, ARandomOpponentIsNeverThePlayerWhoAsks) {
+    // Both have opened the list, Bob last, which is what the server went by when it could not tell who asks.
+    for (Player* asker : {&ann, &bob}) {
+        Player& other = asker == &ann ? bob : ann;
+        openFinder(*asker);
+        asker->tapText(asker->text("randomPlayer"));
+        awaitReveal(*asker, nameOf(other));
+        asker->tapAt({1, 1});
+        asker->waitUntilGone(ofClass("PackPickerDialog"));
+    }
 }
 
 TEST(Finder, EachOfTheFiveWaysFindsAPlayer) {

@@ -333,6 +333,40 @@ TEST_F(AccountTest, ARandomOpponentIsNobodyWhenAloneAndNotTheSearcherOtherwise) 
     }
 }
 
+TEST_F(AccountTest, ARandomOpponentForAProvenAskerIsNobodyOfTheirInstallationAndAnOpponentOnlyWhenNobodyElseIs) {
+    // Ann plays under one key on her phone and on her tablet, where Tom then starts a player of his own.
+    const std::string key = joinNetwork("Ann");
+    Device tablet = logInByKey("Ann", key);
+    const Device phone = install("Phone");
+    const Json login{{"key", key}, {"socialToken", padded("AnnSocial")}, {"newPlayer", {{"id", padded("PhoneKey")}}}};
+    ASSERT_EQ(phone.post("/login/key", login).json()["id"], tablet.playerId);
+    tablet.playerId = padded("Tom");
+    ASSERT_EQ(tablet.post("/players", {{"id", tablet.playerId}, {"name", "Tom"}}).status, 200);
+    tablet.headers["X-Player-Id"] = tablet.playerId;
+    const auto drawnFor = [this](const Device& asker) { return game(asker).get("/players/random").json(); };
+    EXPECT_EQ(drawnFor(tablet), Json::object()) << "Ann is current on the phone, but she is the tablet's too";
+    EXPECT_TRUE(game().get("/players/random").json().contains("playerId")) << "A draw without a proof guesses";
+
+    const Device bob = install("Bob");
+    const Device cid = install("Cid");
+    ASSERT_EQ(bob.put("/challenges/" + padded("BobsDuel"), {{"ownerId", tablet.playerId}, {"numRounds", 1}}).status,
+              200);
+    for (int draw = 0; draw < 8; ++draw)
+        EXPECT_EQ(drawnFor(tablet), Json({{"playerId", cid.playerId}}));
+
+    ASSERT_EQ(cid.put("/challenges/" + padded("CidsDuel"), {{"ownerId", tablet.playerId}, {"numRounds", 1}}).status,
+              200);
+    for (int draw = 0; draw < 8; ++draw)
+        EXPECT_THAT(drawnFor(tablet).value("playerId", ""), testing::AnyOf(bob.playerId, cid.playerId));
+    ASSERT_EQ(tablet.send("DELETE", "/challenges/" + padded("BobsDuel")).status, 200);
+    for (int draw = 0; draw < 8; ++draw)
+        EXPECT_EQ(drawnFor(tablet), Json({{"playerId", bob.playerId}})) << "A destroyed duel makes no opponent";
+
+    Device impostor = bob;
+    impostor.playerId = tablet.playerId;
+    EXPECT_EQ(game(impostor).get("/players/random").status, 403);
+}
+
 TEST_F(AccountTest, NotificationsReachTheirPlayersDevicesOnce) {
     Device bob = install("Bob");
     bob.headers["X-Push-Token"] = padded("Tablet");
