@@ -60,10 +60,23 @@ ssize_t ConnectionStream::read(char* buffer, size_t size) {
 }
 
 ssize_t ConnectionStream::write(const char* buffer, size_t size) {
-    if (!is_writable())
-        return -1;
-    // A client that has gone must not end the process with SIGPIPE.
-    return ::send(_socket, buffer, size, MSG_NOSIGNAL);
+    // The library sends a reply's body with one write and takes a short one for success, so this one does not return
+    // before all is sent.
+    for (std::size_t sent = 0; sent < size;) {
+        ssize_t length = -1;
+        if (!_broken && is_writable()) {
+            // A client that has gone must not end the process with SIGPIPE. Each wait for the client is the poll's.
+            length = ::send(_socket, buffer + sent, size - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (length < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+                continue;
+        }
+        if (length <= 0) {
+            _broken = true;
+            return -1;
+        }
+        sent += static_cast<std::size_t>(length);
+    }
+    return static_cast<ssize_t>(size);
 }
 
 void ConnectionStream::get_remote_ip_and_port(std::string& ip, int& port) const {

@@ -15,7 +15,7 @@ class ConnectionStream : public httplib::Stream {
 public:
     using Clock = std::chrono::steady_clock;
 
-    /// Each read and write waits for the socket at most `transferTimeout`.
+    /// Each read and write waits for the socket at most `transferTimeout`. A write sends all it is given, or fails.
     ConnectionStream(int socket, std::chrono::milliseconds transferTimeout)
         : _socket(socket), _transferTimeout(transferTimeout) {}
 
@@ -23,6 +23,9 @@ public:
     bool awaitInput(std::chrono::milliseconds timeout) const;
     /// No wait for input lasts beyond it, while it is set.
     void setDeadline(std::optional<Clock::time_point> deadline) { _deadline = deadline; }
+    /// A write has failed, and what the client has got of a reply is cut short; the library does not notice, so the
+    /// connection must be closed.
+    bool broken() const { return _broken; }
 
     bool is_readable() const override;
     bool is_writable() const override;
@@ -45,6 +48,7 @@ private:
     std::array<char, READ_AHEAD_BYTES> _readAhead{};
     std::size_t _readFrom = 0;
     std::size_t _readTo = 0;
+    bool _broken = false;
 };
 
 } // namespace server

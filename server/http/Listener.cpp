@@ -169,7 +169,11 @@ public:
     void start(Listener::Handler handler) {
         _handler = std::move(handler);
         const auto route = [this](const httplib::Request& request, httplib::Response& response) {
-            servedConnection->beginWork();
+            // A connection that has been displaced cannot send the reply, and must not change anything.
+            if (!servedConnection->beginWork()) {
+                write(Response::error(Status::Unavailable, "The server is busy"), response);
+                return;
+            }
             write(answer(convert(request)), response);
             // Sending the reply is the client's part: one that does not read it gives up its place to a newcomer.
             servedConnection->endWork();
@@ -209,7 +213,9 @@ private:
             };
             const bool answered = process_request(bounded, false, closedByClient, prepare);
             connection.endWork();
-            open = answered && readWhole && !bounded.exhausted() && !closedByClient;
+            // What was read ahead goes with the stream.
+            open = answered && readWhole && !bounded.exhausted() && !closedByClient && !stream.broken() &&
+                   !connection.displaced();
         }
     }
 

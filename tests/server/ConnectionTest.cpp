@@ -1,3 +1,4 @@
+#include "server/http/Connections.h"
 #include "tests/server/ServerTest.h"
 
 #include <arpa/inet.h>
@@ -7,6 +8,7 @@
 #include <unistd.h>
 
 #include <deque>
+#include <future>
 #include <thread>
 
 namespace server::test {
@@ -38,8 +40,16 @@ public:
     RawConnection(const RawConnection&) = delete;
     RawConnection& operator=(const RawConnection&) = delete;
 
-    void send(const std::string& text) const {
-        EXPECT_EQ(::send(_socket, text.data(), text.size(), MSG_NOSIGNAL), static_cast<ssize_t>(text.size()));
+    void send(const std::string& text) const { EXPECT_TRUE(trySend(text)); }
+    /// False once the server has closed the connection.
+    bool trySend(const std::string& text) const {
+        return ::send(_socket, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
+    }
+
+    /// True once a reply has begun to arrive; it stays unread.
+    bool replyBegins(Clock::duration timeout) const {
+        pollfd watched{.fd = _socket, .events = POLLIN, .revents = 0};
+        return ::poll(&watched, 1, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(timeout).count())) > 0;
     }
 
     /// What arrives until the server closes the connection, or until `timeout` has passed.
@@ -86,6 +96,62 @@ std::vector<std::pair<int, Json>> replies(const std::string& text) {
 }
 
 } // namespace
+
+TEST(ConnectionPlaces, APlaceStaysTakenUntilItsThreadHasEnded) {
+    constexpr std::size_t PLACES = 2;
+    constexpr std::size_t NEWCOMERS = PLACES + Connections::MAX_WINDING_DOWN + 3;
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<std::size_t> started = 0;
+    std::atomic<std::size_t> refused = 0;
+    std::vector<int> clients;
+    {
+        // Each thread is held up, as behind a busy database, and asks to work once it may go on.
+        Connections connections(PLACES, [&](Connections::Handle& connection) {
+            ++started;
+            released.wait();
+            if (connection.beginWork())
+                connection.endWork();
+            else
+                ++refused;
+        });
+        const auto adopt = [&] {
+            std::array<int, 2> ends{};
+            ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends.data()), 0);
+            connections.adopt(ends[0]);
+            clients.push_back(ends[1]);
+        };
+        const auto startedSoon = [&](std::size_t expected) {
+            const auto end = Clock::now() + 2s;
+            while (started < expected && Clock::now() < end)
+                std::this_thread::sleep_for(1ms);
+            std::this_thread::sleep_for(50ms);
+            return started.load();
+        };
+        for (std::size_t i = 0; i < NEWCOMERS; ++i)
+            adopt();
+
+        // Those beyond the places displaced one each while few were winding down; the rest were closed at once.
+        EXPECT_EQ(startedSoon(PLACES + Connections::MAX_WINDING_DOWN), PLACES + Connections::MAX_WINDING_DOWN);
+        for (std::size_t i = PLACES + Connections::MAX_WINDING_DOWN; i < NEWCOMERS; ++i) {
+            pollfd watched{.fd = clients[i], .events = POLLIN, .revents = 0};
+            EXPECT_EQ(::poll(&watched, 1, 0), 1) << "newcomer " << i;
+            EXPECT_EQ(::recv(clients[i], nullptr, 0, MSG_DONTWAIT), 0) << "newcomer " << i;
+        }
+
+        // Once their threads have ended, the displaced give their places up, and did no work.
+        release.set_value();
+        const auto end = Clock::now() + 2s;
+        while (refused < Connections::MAX_WINDING_DOWN && Clock::now() < end)
+            std::this_thread::sleep_for(1ms);
+        std::this_thread::sleep_for(50ms);
+        EXPECT_EQ(refused, Connections::MAX_WINDING_DOWN);
+        adopt();
+        EXPECT_EQ(startedSoon(PLACES + Connections::MAX_WINDING_DOWN + 1), PLACES + Connections::MAX_WINDING_DOWN + 1);
+    }
+    for (const int client : clients)
+        ::close(client);
+}
 
 TEST_F(ConnectionTest, AnswersRequestsSentBackToBackInOrder) {
     const RawConnection client(options.port);
@@ -152,3 +218,4 @@ TEST_F(ConnectionTest, AConnectionThatSendsNoRequestSoonIsClosed) {
 }
 
 } // namespace server::test
+
