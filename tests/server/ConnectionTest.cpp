@@ -172,7 +172,7 @@ TEST_F(ConnectionTest, AnswersRequestsSentBackToBackInOrder) {
 TEST_F(ConnectionTest, ACrowdThatOnlyConnectsMakesRoomForAnHonestRequest) {
     constexpr std::size_t PLACES = 20;
     constexpr std::size_t CROWD = PLACES + 5;
-    options.connections = {.maxConnections = PLACES, .firstRequest = 1min, .idle = 1min};
+    options.connections = {.maxConnections = PLACES, .head = 1min, .idle = 1min};
     restart();
     std::deque<RawConnection> crowd;
     for (std::size_t i = 0; i < CROWD; ++i)
@@ -191,7 +191,7 @@ TEST_F(ConnectionTest, ACrowdThatOnlyConnectsMakesRoomForAnHonestRequest) {
 }
 
 TEST_F(ConnectionTest, AConnectionThatSendsNoRequestSoonIsClosed) {
-    options.connections.firstRequest = 300ms;
+    options.connections.head = 300ms;
     restart();
     const RawConnection silent(options.port);
     const RawConnection halfHead(options.port);
@@ -208,7 +208,7 @@ TEST_F(ConnectionTest, AConnectionThatSendsNoRequestSoonIsClosed) {
     EXPECT_LT(Clock::now() - start, 2s);
 
     // Once a connection has sent its first request, it may wait as long as any between requests.
-    std::this_thread::sleep_for(2 * options.connections.firstRequest);
+    std::this_thread::sleep_for(2 * options.connections.head);
     honest.send(request("GET", "/api/cz/submittedQuestions/state/", "", "close"));
     const Received received = honest.receive(3s);
     EXPECT_TRUE(received.closed);
@@ -219,3 +219,79 @@ TEST_F(ConnectionTest, AConnectionThatSendsNoRequestSoonIsClosed) {
 
 } // namespace server::test
 
+namespace server::test {
+
+TEST_F(ConnectionTest, ABodyIsReadAsAnnouncedOrTheConnectionCloses) {
+    const std::string inner = request("GET", "/api/cz/packs");
+    const auto head = [](const std::string& method, const std::string& lengths) {
+        return method + " /api/cz/packs HTTP/1.1\r\nHost: localhost\r\nX-Api-Token: " + DEFAULT_API_TOKEN + "\r\n" +
+               lengths + "\r\n";
+    };
+    const std::string announced = "Content-Length: " + std::to_string(inner.size()) + "\r\n";
+    const std::string batch = R"({"ids": [2]})";
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"a body on a GET", head("GET", announced) + inner},
+        {"a body on a HEAD", head("HEAD", announced) + inner},
+        {"a body on an OPTIONS", head("OPTIONS", announced) + inner},
+        {"a body on a TRACE", head("TRACE", announced) + inner},
+        {"a negative length", head("GET", "Content-Length: -5\r\n") + inner},
+        {"a length beyond any number", head("GET", "Content-Length: 99999999999999999999\r\n") + inner},
+        {"a length with a sign", "POST /api/cz/questions/batch HTTP/1.1\r\nHost: localhost\r\nX-Api-Token: " +
+                                     std::string(DEFAULT_API_TOKEN) + "\r\nContent-Length: +12\r\n\r\n" + batch + inner},
+        {"two lengths that disagree", "POST /api/cz/questions/batch HTTP/1.1\r\nHost: localhost\r\nX-Api-Token: " +
+                                          std::string(DEFAULT_API_TOKEN) +
+                                          "\r\nContent-Length: 12\r\nContent-Length: 60\r\n\r\n" + batch + inner},
+    };
+    for (const auto& [what, text] : cases) {
+        const RawConnection client(options.port);
+        client.send(text);
+        const Received received = client.receive(3s);
+        EXPECT_TRUE(received.closed) << what;
+        const auto answers = replies(received.text);
+        ASSERT_EQ(answers.size(), 1U) << what << ": " << received.text;
+        EXPECT_EQ(answers[0].first, 400) << what;
+        EXPECT_THAT(received.text, testing::HasSubstr("Connection: close")) << what;
+    }
+
+    // An empty body announced, and one announced twice alike, leave the connection open.
+    const RawConnection client(options.port);
+    client.send(head("GET", "Content-Length: 0\r\n") +
+                "POST /api/cz/questions/batch HTTP/1.1\r\nHost: localhost\r\nX-Api-Token: " + DEFAULT_API_TOKEN +
+                "\r\nContent-Length: 12\r\nContent-Length: 012\r\n\r\n" + batch +
+                request("GET", "/api/cz/packs", "", "close"));
+    const Received received = client.receive(3s);
+    EXPECT_TRUE(received.closed);
+    const auto answers = replies(received.text);
+    ASSERT_EQ(answers.size(), 3U) << received.text;
+    for (const auto& [status, body] : answers)
+        EXPECT_EQ(status, 200);
+}
+
+TEST_F(ConnectionTest, EveryHeadMustArriveSoonAfterItsFirstByte) {
+    options.connections.head = 300ms;
+    restart();
+    const RawConnection client(options.port);
+    client.send(request("GET", "/api/cz/packs"));
+    ASSERT_TRUE(client.replyBegins(2s));
+    ASSERT_EQ(replies(client.receive(100ms).text).size(), 1U);
+
+    // After a first request answered, the next head comes a byte at a time.
+    const std::string next = request("GET", "/api/cz/submittedQuestions/state/");
+    const auto start = Clock::now();
+    Received received;
+    for (std::size_t sent = 0; sent < next.size() && Clock::now() - start < 3s; ++sent) {
+        if (!client.trySend(next.substr(sent, 1)))
+            break;
+        received = client.receive(100ms);
+        if (received.closed)
+            break;
+    }
+    EXPECT_TRUE(received.closed);
+    EXPECT_THAT(received.text, testing::Not(testing::HasSubstr("200 OK")));
+    EXPECT_LT(Clock::now() - start, 2s);
+}
+
+} // namespace server::test
