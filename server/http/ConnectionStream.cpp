@@ -1,6 +1,8 @@
 #include "server/http/ConnectionStream.h"
 
 #include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 
@@ -27,6 +29,12 @@ void describe(int socket, int (*end)(int, sockaddr*, socklen_t*), std::string& i
 }
 
 } // namespace
+
+ConnectionStream::ConnectionStream(int socket, std::chrono::milliseconds transferTimeout)
+    : _socket(socket), _transferTimeout(transferTimeout) {
+    // Otherwise the kernel takes megabytes of replies for a client that reads nothing.
+    ::setsockopt(_socket, IPPROTO_TCP, TCP_NOTSENT_LOWAT, &UNSENT_BYTES, sizeof UNSENT_BYTES);
+}
 
 bool ConnectionStream::awaitInput(std::chrono::milliseconds timeout) const {
     return hasReadAhead() || await(POLLIN, timeout);
@@ -60,8 +68,6 @@ ssize_t ConnectionStream::read(char* buffer, size_t size) {
 }
 
 ssize_t ConnectionStream::write(const char* buffer, size_t size) {
-    // The library sends a reply's body with one write and takes a short one for success, so this one does not return
-    // before all is sent.
     for (std::size_t sent = 0; sent < size;) {
         ssize_t length = -1;
         if (!_broken && is_writable()) {
@@ -75,6 +81,11 @@ ssize_t ConnectionStream::write(const char* buffer, size_t size) {
             return -1;
         }
         sent += static_cast<std::size_t>(length);
+    }
+    // Until the client has taken the rest, the connection waits for it, and the next request read ahead waits too.
+    if (!is_writable()) {
+        _broken = true;
+        return -1;
     }
     return static_cast<ssize_t>(size);
 }

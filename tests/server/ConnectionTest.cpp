@@ -1,4 +1,5 @@
 #include "server/http/Connections.h"
+#include "server/http/Listener.h"
 #include "tests/server/ServerTest.h"
 
 #include <arpa/inet.h>
@@ -29,7 +30,10 @@ struct Received {
 /// A client socket that sends what an HTTP client would not: nothing at all, half a request, or several at once.
 class RawConnection {
 public:
-    explicit RawConnection(int port) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    /// A small `receiveBuffer` soon stops the server's replies to a client that reads nothing.
+    explicit RawConnection(int port, int receiveBuffer = 0) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        if (receiveBuffer > 0)
+            ::setsockopt(_socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<std::uint16_t>(port));
@@ -96,6 +100,31 @@ std::vector<std::pair<int, Json>> replies(const std::string& text) {
 }
 
 } // namespace
+
+TEST(ConnectionReplies, AClientThatReadsNoneGetsNoMoreWorkedOnThanAFewKilobytes) {
+    std::atomic<std::size_t> answered = 0;
+    Listener listener("127.0.0.1", 0);
+    listener.start([&](Request&) {
+        ++answered;
+        return Response{.contentType = "text/plain", .body = std::string(100 << 10, 'x')};
+    });
+    const int port = std::stoi(listener.url().substr(listener.url().rfind(':') + 1));
+
+    std::string requests;
+    for (int i = 0; i < 20; ++i)
+        requests += request("GET", "/large", "", i < 19 ? "keep-alive" : "close");
+    const RawConnection client(port, 4096);
+    client.send(requests);
+    ASSERT_TRUE(client.replyBegins(5s));
+    std::this_thread::sleep_for(300ms);
+    // The kernel would take megabytes of replies, and the server would go on working for a client that reads none.
+    EXPECT_EQ(answered, 1U);
+
+    // One that reads them gets them all.
+    const Received received = client.receive(3s);
+    EXPECT_EQ(replies(received.text).size(), 20U);
+    EXPECT_EQ(answered, 20U);
+}
 
 TEST(ConnectionPlaces, APlaceStaysTakenUntilItsThreadHasEnded) {
     constexpr std::size_t PLACES = 2;
