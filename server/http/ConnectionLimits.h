@@ -7,8 +7,9 @@ namespace server {
 
 /// Leaves room below the usual limit of 1024 descriptors.
 inline constexpr std::size_t MAX_CONNECTIONS = 900;
-/// An honest client sends its request as soon as it has connected; a crowd that only connects is gone this soon.
-inline constexpr std::chrono::seconds FIRST_REQUEST_TIMEOUT{5};
+/// An honest client sends its request as soon as it has connected, and a head all at once; a crowd that only connects,
+/// or that sends its heads a byte at a time, is gone this soon.
+inline constexpr std::chrono::seconds HEAD_TIMEOUT{5};
 /// Between two requests on one connection.
 inline constexpr std::chrono::seconds IDLE_TIMEOUT{30};
 
@@ -16,8 +17,9 @@ inline constexpr std::chrono::seconds IDLE_TIMEOUT{30};
 /// takes the place of the one that has waited for its client the longest.
 struct ConnectionLimits {
     std::size_t maxConnections = MAX_CONNECTIONS;
-    /// From opening until the request line and headers of the first request have arrived.
-    std::chrono::milliseconds firstRequest = FIRST_REQUEST_TIMEOUT;
+    /// Until the request line and headers of a request have arrived: for the first request from the opening, for each
+    /// later one from its first byte.
+    std::chrono::milliseconds head = HEAD_TIMEOUT;
     std::chrono::milliseconds idle = IDLE_TIMEOUT;
 };
 

@@ -1,6 +1,8 @@
 #include "server/http/ConnectionStream.h"
 
 #include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 
@@ -27,6 +29,12 @@ void describe(int socket, int (*end)(int, sockaddr*, socklen_t*), std::string& i
 }
 
 } // namespace
+
+ConnectionStream::ConnectionStream(int socket, std::chrono::milliseconds transferTimeout)
+    : _socket(socket), _transferTimeout(transferTimeout) {
+    // Otherwise the kernel takes megabytes of replies for a client that reads nothing.
+    ::setsockopt(_socket, IPPROTO_TCP, TCP_NOTSENT_LOWAT, &UNSENT_BYTES, sizeof UNSENT_BYTES);
+}
 
 bool ConnectionStream::awaitInput(std::chrono::milliseconds timeout) const {
     return hasReadAhead() || await(POLLIN, timeout);
@@ -60,10 +68,26 @@ ssize_t ConnectionStream::read(char* buffer, size_t size) {
 }
 
 ssize_t ConnectionStream::write(const char* buffer, size_t size) {
-    if (!is_writable())
+    for (std::size_t sent = 0; sent < size;) {
+        ssize_t length = -1;
+        if (!_broken && is_writable()) {
+            // A client that has gone must not end the process with SIGPIPE. Each wait for the client is the poll's.
+            length = ::send(_socket, buffer + sent, size - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (length < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+                continue;
+        }
+        if (length <= 0) {
+            _broken = true;
+            return -1;
+        }
+        sent += static_cast<std::size_t>(length);
+    }
+    // Until the client has taken the rest, the connection waits for it, and the next request read ahead waits too.
+    if (!is_writable()) {
+        _broken = true;
         return -1;
-    // A client that has gone must not end the process with SIGPIPE.
-    return ::send(_socket, buffer, size, MSG_NOSIGNAL);
+    }
+    return static_cast<ssize_t>(size);
 }
 
 void ConnectionStream::get_remote_ip_and_port(std::string& ip, int& port) const {

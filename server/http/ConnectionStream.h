@@ -15,14 +15,18 @@ class ConnectionStream : public httplib::Stream {
 public:
     using Clock = std::chrono::steady_clock;
 
-    /// Each read and write waits for the socket at most `transferTimeout`.
-    ConnectionStream(int socket, std::chrono::milliseconds transferTimeout)
-        : _socket(socket), _transferTimeout(transferTimeout) {}
+    /// Each read and write waits for the socket at most `transferTimeout`. A write returns once all it was given has
+    /// gone to the client, but for a few kilobytes, or fails; so a client that reads none of its replies gets no more
+    /// of them worked on than would fill those kilobytes, and meanwhile waits for its client rather than for the server.
+    ConnectionStream(int socket, std::chrono::milliseconds transferTimeout);
 
     /// True at once while input that was read ahead waits; otherwise waits at most `timeout` for input.
     bool awaitInput(std::chrono::milliseconds timeout) const;
     /// No wait for input lasts beyond it, while it is set.
     void setDeadline(std::optional<Clock::time_point> deadline) { _deadline = deadline; }
+    /// A write has failed, and what the client has got of a reply is cut short. The library ignores a failed write of
+    /// a reply's head, so the connection must be closed here.
+    bool broken() const { return _broken; }
 
     bool is_readable() const override;
     bool is_writable() const override;
@@ -35,6 +39,8 @@ public:
 private:
     /// As large as the library's own blocks.
     static constexpr std::size_t READ_AHEAD_BYTES = 4096;
+    /// A socket is writable while less than half of this waits to be sent.
+    static constexpr int UNSENT_BYTES = 16 << 10;
 
     bool await(short events, std::chrono::milliseconds timeout) const;
     bool hasReadAhead() const { return _readFrom < _readTo; }
@@ -45,6 +51,7 @@ private:
     std::array<char, READ_AHEAD_BYTES> _readAhead{};
     std::size_t _readFrom = 0;
     std::size_t _readTo = 0;
+    bool _broken = false;
 };
 
 } // namespace server

@@ -12,15 +12,23 @@ int Connections::Handle::socket() const {
     return _connection.socket;
 }
 
-void Connections::Handle::beginWork() {
+bool Connections::Handle::beginWork() {
     const std::lock_guard lock(_owner._mutex);
+    if (_connection.displaced)
+        return false;
     _connection.working = true;
+    return true;
 }
 
 void Connections::Handle::endWork() {
     const std::lock_guard lock(_owner._mutex);
     _connection.working = false;
     _connection.waitingSince = Clock::now();
+}
+
+bool Connections::Handle::displaced() const {
+    const std::lock_guard lock(_owner._mutex);
+    return _connection.displaced;
 }
 
 Connections::~Connections() {
@@ -55,19 +63,22 @@ void Connections::adopt(int socket) {
 }
 
 bool Connections::makeRoom() {
-    const auto holdsPlace = [](const Connection& connection) { return !connection.displaced; };
-    if (static_cast<std::size_t>(std::ranges::count_if(_connections, holdsPlace)) < _maxConnections)
+    // Those that have closed were removed just now.
+    if (_connections.size() < _maxConnections)
         return true;
+    const auto windingDown = [](const Connection& connection) { return connection.displaced; };
+    if (static_cast<std::size_t>(std::ranges::count_if(_connections, windingDown)) >= MAX_WINDING_DOWN)
+        return false;
 
     Connection* longestWaiting = nullptr;
     for (Connection& connection : _connections) {
-        if (holdsPlace(connection) && !connection.working &&
+        if (!connection.displaced && !connection.working &&
             (longestWaiting == nullptr || connection.waitingSince < longestWaiting->waitingSince))
             longestWaiting = &connection;
     }
     if (longestWaiting == nullptr)
         return false;
-    // Its thread wakes at once, finds the input ended, and closes the socket.
+    // Its thread wakes at once, finds the input and output ended, serves nothing more and closes the socket.
     ::shutdown(longestWaiting->socket, SHUT_RDWR);
     longestWaiting->displaced = true;
     return true;

@@ -11,7 +11,9 @@ namespace server {
 
 /// The open connections, each served on a thread of its own, so that an idle one never keeps another waiting and an
 /// idle server has no threads to spare. When all places are taken, a newcomer gets the place of the connection that
-/// has waited for its client the longest, so that a crowd that only connects cannot keep others out.
+/// has waited for its client the longest, so that a crowd that only connects cannot keep others out. A place stays
+/// taken until its thread has ended; so that a newcomer need not wait for that, a few displaced connections may wind
+/// down beyond the places.
 class Connections {
     struct Connection;
 
@@ -20,10 +22,13 @@ public:
     class Handle {
     public:
         int socket() const;
-        /// From here until `endWork` the server works on a request, and the connection keeps its place.
-        void beginWork();
+        /// From here until `endWork` the server works on a request, and the connection keeps its place. False, and no
+        /// work, once the connection has been displaced.
+        [[nodiscard]] bool beginWork();
         /// The reply is ready; from now on the connection waits for its client, to read the reply or send the next.
         void endWork();
+        /// It is to serve nothing more, and to close as soon as it can.
+        bool displaced() const;
 
     private:
         friend class Connections;
@@ -39,8 +44,12 @@ public:
     /// Ends the input of every connection and waits for the replies in progress.
     ~Connections();
 
-    /// Takes over the socket. Called from one thread only.
+    /// Takes over the socket, or closes it at once when no place can be freed. Called from one thread only.
     void adopt(int socket);
+
+    /// Displaced connections whose threads have not ended yet, beyond the places. A newcomer that would make one more
+    /// is closed.
+    static constexpr std::size_t MAX_WINDING_DOWN = 16;
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -49,20 +58,21 @@ private:
         int socket;
         Clock::time_point waitingSince;
         bool working = false;
-        /// Its input has been ended to make room, and its thread is about to close it.
+        /// Its input and output have been ended to make room, and its thread is about to close it.
         bool displaced = false;
+        /// Its thread has closed the socket and is ending.
         bool closed = false;
         std::jthread thread = {};
     };
 
-    /// False when every place is taken by a connection at work.
+    /// False when every place is taken by a connection at work, or too many displaced ones are still winding down.
     bool makeRoom();
 
     const std::size_t _maxConnections;
     std::function<void(Handle&)> _serve;
     /// Guards the connections' flags, so that a descriptor is never shut down after its number has been given out
-    /// again.
-    std::mutex _mutex;
+    /// again, and so that a connection is never displaced once its work has begun.
+    mutable std::mutex _mutex;
     std::list<Connection> _connections;
 };
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <climits>
 #include <limits>
 #include <thread>
@@ -54,24 +55,55 @@ void write(Response response, httplib::Response& target) {
     target.body = std::move(response.body);
 }
 
-/// A body whose size is known only once it has been read or unpacked would get round the size limit.
-std::optional<Response> refuseUnmeasuredBody(const httplib::Request& request) {
+/// The methods whose body the library reads. On any other, a body would be taken for the next request.
+bool takesBody(const std::string& method) {
+    return method == "POST" || method == "PUT" || method == "PATCH" || method == "DELETE" || method == "PRI";
+}
+
+/// The length in plain decimal digits, without the zeros it may begin with; empty for anything else. The library reads
+/// "-5" as a huge length and "5x" as 5.
+std::string plainLength(const std::string& value) {
+    if (value.empty() || !std::ranges::all_of(value, [](unsigned char c) { return std::isdigit(c) != 0; }))
+        return {};
+    const std::size_t first = value.find_first_not_of('0');
+    return first == std::string::npos ? "0" : value.substr(first);
+}
+
+/// A request whose body the library might take for another than the client meant, or whose size is known only once it
+/// has been read or unpacked, which would get round the size limit. Any of them ends its connection.
+std::optional<Response> refuseBody(const httplib::Request& request) {
     if (request.has_header("Transfer-Encoding"))
         return Response::error(Status::LengthRequired, "A body needs a Content-Length");
     if (request.has_header("Content-Encoding"))
         return Response::error(Status::UnsupportedType, "A body must not be compressed");
+    const auto [first, last] = request.headers.equal_range("Content-Length");
+    std::string length = first == last ? "0" : plainLength(first->second);
+    for (auto it = first; it != last && !length.empty(); ++it) {
+        if (plainLength(it->second) != length)
+            length.clear();
+    }
+    if (length.empty())
+        return Response::error(Status::BadRequest, "A body needs one Content-Length in plain digits");
+    if (length != "0" && !takesBody(request.method))
+        return Response::error(Status::BadRequest, fmt::format("A {} takes no body", request.method));
     return std::nullopt;
 }
 
 /// Keeps the library from acting on a request by itself: from matching its path, parsing forms, cutting ranges,
-/// compressing, and waiting for a body that was never announced.
-void normalise(httplib::Request& request) {
+/// compressing, and waiting for a body that was never announced. True when the connection may serve another request
+/// after this one, else its reply says that the connection closes.
+bool normalise(httplib::Request& request) {
     request.path = "/";
     request.ranges.clear();
     request.headers.erase("Content-Type");
     request.headers.erase("Accept-Encoding");
     if (!request.has_header("Content-Length"))
         request.set_header("Content-Length", "0");
+    if (!refuseBody(request))
+        return true;
+    request.headers.erase("Connection");
+    request.set_header("Connection", "close");
+    return false;
 }
 
 /// Ends the input of a request whose request line and headers go on for longer than they may, so that endless headers
@@ -131,7 +163,7 @@ public:
             ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         });
         set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-            auto refusal = refuseUnmeasuredBody(request);
+            auto refusal = refuseBody(request);
             if (!refusal)
                 return HandlerResponse::Unhandled;
             write(std::move(*refusal), response);
@@ -169,7 +201,11 @@ public:
     void start(Listener::Handler handler) {
         _handler = std::move(handler);
         const auto route = [this](const httplib::Request& request, httplib::Response& response) {
-            servedConnection->beginWork();
+            // A connection that has been displaced cannot send the reply, and must not change anything.
+            if (!servedConnection->beginWork()) {
+                write(Response::error(Status::Unavailable, "The server is busy"), response);
+                return;
+            }
             write(answer(convert(request)), response);
             // Sending the reply is the client's part: one that does not read it gives up its place to a newcomer.
             servedConnection->endWork();
@@ -195,21 +231,25 @@ private:
         servedConnection = &connection;
         ConnectionStream stream(connection.socket(), TRANSFER_TIMEOUT);
         // A crowd that connects and sends nothing must not hold its places for long.
-        stream.setDeadline(ConnectionStream::Clock::now() + _limits.firstRequest);
+        stream.setDeadline(ConnectionStream::Clock::now() + _limits.head);
         bool open = true;
-        while (open && stream.awaitInput(_limits.idle)) {
+        for (bool first = true; open && stream.awaitInput(_limits.idle); first = false) {
+            // Nor one that sends its later heads a byte at a time. Their first byte is here, or was read ahead.
+            if (!first)
+                stream.setDeadline(ConnectionStream::Clock::now() + _limits.head);
             bool closedByClient = false;
-            bool readWhole = false;
+            bool framed = false;
             HeadBoundStream bounded(stream);
             const auto prepare = [&](httplib::Request& request) {
                 bounded.lift();
                 stream.setDeadline(std::nullopt);
-                normalise(request);
-                readWhole = !refuseUnmeasuredBody(request);
+                framed = normalise(request);
             };
             const bool answered = process_request(bounded, false, closedByClient, prepare);
             connection.endWork();
-            open = answered && readWhole && !bounded.exhausted() && !closedByClient;
+            // What was read ahead goes with the stream.
+            open = answered && framed && !bounded.exhausted() && !closedByClient && !stream.broken() &&
+                   !connection.displaced();
         }
     }
 

@@ -21,6 +21,7 @@ enum class Status {
     TooManyRequests = 429,
     InternalError = 500,
     BadGateway = 502,
+    Unavailable = 503,
 };
 
 /// Ends a request with this status and a JSON error. The request's transaction is rolled back, so a handler may refuse

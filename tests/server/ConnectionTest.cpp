@@ -1,3 +1,5 @@
+#include "server/http/Connections.h"
+#include "server/http/Listener.h"
 #include "tests/server/ServerTest.h"
 
 #include <arpa/inet.h>
@@ -7,6 +9,7 @@
 #include <unistd.h>
 
 #include <deque>
+#include <future>
 #include <thread>
 
 namespace server::test {
@@ -27,7 +30,10 @@ struct Received {
 /// A client socket that sends what an HTTP client would not: nothing at all, half a request, or several at once.
 class RawConnection {
 public:
-    explicit RawConnection(int port) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    /// A small `receiveBuffer` soon stops the server's replies to a client that reads nothing.
+    explicit RawConnection(int port, int receiveBuffer = 0) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        if (receiveBuffer > 0)
+            ::setsockopt(_socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<std::uint16_t>(port));
@@ -38,8 +44,16 @@ public:
     RawConnection(const RawConnection&) = delete;
     RawConnection& operator=(const RawConnection&) = delete;
 
-    void send(const std::string& text) const {
-        EXPECT_EQ(::send(_socket, text.data(), text.size(), MSG_NOSIGNAL), static_cast<ssize_t>(text.size()));
+    void send(const std::string& text) const { EXPECT_TRUE(trySend(text)); }
+    /// False once the server has closed the connection.
+    bool trySend(const std::string& text) const {
+        return ::send(_socket, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
+    }
+
+    /// True once a reply has begun to arrive; it stays unread.
+    bool replyBegins(Clock::duration timeout) const {
+        pollfd watched{.fd = _socket, .events = POLLIN, .revents = 0};
+        return ::poll(&watched, 1, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(timeout).count())) > 0;
     }
 
     /// What arrives until the server closes the connection, or until `timeout` has passed.
@@ -87,6 +101,87 @@ std::vector<std::pair<int, Json>> replies(const std::string& text) {
 
 } // namespace
 
+TEST(ConnectionReplies, AClientThatReadsNoneGetsNoMoreWorkedOnThanAFewKilobytes) {
+    std::atomic<std::size_t> answered = 0;
+    Listener listener("127.0.0.1", 0);
+    listener.start([&](Request&) {
+        ++answered;
+        return Response{.contentType = "text/plain", .body = std::string(100 << 10, 'x')};
+    });
+    const int port = std::stoi(listener.url().substr(listener.url().rfind(':') + 1));
+
+    std::string requests;
+    for (int i = 0; i < 20; ++i)
+        requests += request("GET", "/large", "", i < 19 ? "keep-alive" : "close");
+    const RawConnection client(port, 4096);
+    client.send(requests);
+    ASSERT_TRUE(client.replyBegins(5s));
+    std::this_thread::sleep_for(300ms);
+    // The kernel would take megabytes of replies, and the server would go on working for a client that reads none.
+    EXPECT_EQ(answered, 1U);
+
+    // One that reads them gets them all.
+    const Received received = client.receive(3s);
+    EXPECT_EQ(replies(received.text).size(), 20U);
+    EXPECT_EQ(answered, 20U);
+}
+
+TEST(ConnectionPlaces, APlaceStaysTakenUntilItsThreadHasEnded) {
+    constexpr std::size_t PLACES = 2;
+    constexpr std::size_t NEWCOMERS = PLACES + Connections::MAX_WINDING_DOWN + 3;
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<std::size_t> started = 0;
+    std::atomic<std::size_t> refused = 0;
+    std::vector<int> clients;
+    {
+        // Each thread is held up, as behind a busy database, and asks to work once it may go on.
+        Connections connections(PLACES, [&](Connections::Handle& connection) {
+            ++started;
+            released.wait();
+            if (connection.beginWork())
+                connection.endWork();
+            else
+                ++refused;
+        });
+        const auto adopt = [&] {
+            std::array<int, 2> ends{};
+            ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends.data()), 0);
+            connections.adopt(ends[0]);
+            clients.push_back(ends[1]);
+        };
+        const auto startedSoon = [&](std::size_t expected) {
+            const auto end = Clock::now() + 2s;
+            while (started < expected && Clock::now() < end)
+                std::this_thread::sleep_for(1ms);
+            std::this_thread::sleep_for(50ms);
+            return started.load();
+        };
+        for (std::size_t i = 0; i < NEWCOMERS; ++i)
+            adopt();
+
+        // Those beyond the places displaced one each while few were winding down; the rest were closed at once.
+        EXPECT_EQ(startedSoon(PLACES + Connections::MAX_WINDING_DOWN), PLACES + Connections::MAX_WINDING_DOWN);
+        for (std::size_t i = PLACES + Connections::MAX_WINDING_DOWN; i < NEWCOMERS; ++i) {
+            pollfd watched{.fd = clients[i], .events = POLLIN, .revents = 0};
+            EXPECT_EQ(::poll(&watched, 1, 0), 1) << "newcomer " << i;
+            EXPECT_EQ(::recv(clients[i], nullptr, 0, MSG_DONTWAIT), 0) << "newcomer " << i;
+        }
+
+        // Once their threads have ended, the displaced give their places up, and did no work.
+        release.set_value();
+        const auto end = Clock::now() + 2s;
+        while (refused < Connections::MAX_WINDING_DOWN && Clock::now() < end)
+            std::this_thread::sleep_for(1ms);
+        std::this_thread::sleep_for(50ms);
+        EXPECT_EQ(refused, Connections::MAX_WINDING_DOWN);
+        adopt();
+        EXPECT_EQ(startedSoon(PLACES + Connections::MAX_WINDING_DOWN + 1), PLACES + Connections::MAX_WINDING_DOWN + 1);
+    }
+    for (const int client : clients)
+        ::close(client);
+}
+
 TEST_F(ConnectionTest, AnswersRequestsSentBackToBackInOrder) {
     const RawConnection client(options.port);
     client.send(request("POST", "/api/cz/questions/batch", R"({"ids": [2]})") +
@@ -106,7 +201,7 @@ TEST_F(ConnectionTest, AnswersRequestsSentBackToBackInOrder) {
 TEST_F(ConnectionTest, ACrowdThatOnlyConnectsMakesRoomForAnHonestRequest) {
     constexpr std::size_t PLACES = 20;
     constexpr std::size_t CROWD = PLACES + 5;
-    options.connections = {.maxConnections = PLACES, .firstRequest = 1min, .idle = 1min};
+    options.connections = {.maxConnections = PLACES, .head = 1min, .idle = 1min};
     restart();
     std::deque<RawConnection> crowd;
     for (std::size_t i = 0; i < CROWD; ++i)
@@ -125,7 +220,7 @@ TEST_F(ConnectionTest, ACrowdThatOnlyConnectsMakesRoomForAnHonestRequest) {
 }
 
 TEST_F(ConnectionTest, AConnectionThatSendsNoRequestSoonIsClosed) {
-    options.connections.firstRequest = 300ms;
+    options.connections.head = 300ms;
     restart();
     const RawConnection silent(options.port);
     const RawConnection halfHead(options.port);
@@ -142,13 +237,90 @@ TEST_F(ConnectionTest, AConnectionThatSendsNoRequestSoonIsClosed) {
     EXPECT_LT(Clock::now() - start, 2s);
 
     // Once a connection has sent its first request, it may wait as long as any between requests.
-    std::this_thread::sleep_for(2 * options.connections.firstRequest);
+    std::this_thread::sleep_for(2 * options.connections.head);
     honest.send(request("GET", "/api/cz/submittedQuestions/state/", "", "close"));
     const Received received = honest.receive(3s);
     EXPECT_TRUE(received.closed);
     const auto answers = replies(received.text);
     ASSERT_EQ(answers.size(), 2U) << received.text;
     EXPECT_EQ(answers[1].first, 200);
+}
+
+} // namespace server::test
+
+namespace server::test {
+
+TEST_F(ConnectionTest, ABodyIsReadAsAnnouncedOrTheConnectionCloses) {
+    const std::string inner = request("GET", "/api/cz/packs");
+    const auto head = [](const std::string& method, const std::string& lengths) {
+        return method + " /api/cz/packs HTTP/1.1\r\nHost: localhost\r\nX-Api-Token: " + DEFAULT_API_TOKEN + "\r\n" +
+               lengths + "\r\n";
+    };
+    const std::string announced = "Content-Length: " + std::to_string(inner.size()) + "\r\n";
+    const std::string batch = R"({"ids": [2]})";
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"a body on a GET", head("GET", announced) + inner},
+        {"a body on a HEAD", head("HEAD", announced) + inner},
+        {"a body on an OPTIONS", head("OPTIONS", announced) + inner},
+        {"a body on a TRACE", head("TRACE", announced) + inner},
+        {"a negative length", head("GET", "Content-Length: -5\r\n") + inner},
+        {"a length beyond any number", head("GET", "Content-Length: 99999999999999999999\r\n") + inner},
+        {"a length with a sign", "POST /api/cz/questions/batch HTTP/1.1\r\nHost: localhost\r\nX-Api-Token: " +
+                                     std::string(DEFAULT_API_TOKEN) + "\r\nContent-Length: +12\r\n\r\n" + batch + inner},
+        {"two lengths that disagree", "POST /api/cz/questions/batch HTTP/1.1\r\nHost: localhost\r\nX-Api-Token: " +
+                                          std::string(DEFAULT_API_TOKEN) +
+                                          "\r\nContent-Length: 12\r\nContent-Length: 60\r\n\r\n" + batch + inner},
+    };
+    for (const auto& [what, text] : cases) {
+        const RawConnection client(options.port);
+        client.send(text);
+        const Received received = client.receive(3s);
+        EXPECT_TRUE(received.closed) << what;
+        const auto answers = replies(received.text);
+        ASSERT_EQ(answers.size(), 1U) << what << ": " << received.text;
+        EXPECT_EQ(answers[0].first, 400) << what;
+        EXPECT_THAT(received.text, testing::HasSubstr("Connection: close")) << what;
+    }
+
+    // An empty body announced, and one announced twice alike, leave the connection open.
+    const RawConnection client(options.port);
+    client.send(head("GET", "Content-Length: 0\r\n") +
+                "POST /api/cz/questions/batch HTTP/1.1\r\nHost: localhost\r\nX-Api-Token: " + DEFAULT_API_TOKEN +
+                "\r\nContent-Length: 12\r\nContent-Length: 012\r\n\r\n" + batch +
+                request("GET", "/api/cz/packs", "", "close"));
+    const Received received = client.receive(3s);
+    EXPECT_TRUE(received.closed);
+    const auto answers = replies(received.text);
+    ASSERT_EQ(answers.size(), 3U) << received.text;
+    for (const auto& [status, body] : answers)
+        EXPECT_EQ(status, 200);
+}
+
+TEST_F(ConnectionTest, EveryHeadMustArriveSoonAfterItsFirstByte) {
+    options.connections.head = 300ms;
+    restart();
+    const RawConnection client(options.port);
+    client.send(request("GET", "/api/cz/packs"));
+    ASSERT_TRUE(client.replyBegins(2s));
+    ASSERT_EQ(replies(client.receive(100ms).text).size(), 1U);
+
+    // After a first request answered, the next head comes a byte at a time.
+    const std::string next = request("GET", "/api/cz/submittedQuestions/state/");
+    const auto start = Clock::now();
+    Received received;
+    for (std::size_t sent = 0; sent < next.size() && Clock::now() - start < 3s; ++sent) {
+        if (!client.trySend(next.substr(sent, 1)))
+            break;
+        received = client.receive(100ms);
+        if (received.closed)
+            break;
+    }
+    EXPECT_TRUE(received.closed);
+    EXPECT_THAT(received.text, testing::Not(testing::HasSubstr("200 OK")));
+    EXPECT_LT(Clock::now() - start, 2s);
 }
 
 } // namespace server::test
