@@ -6,6 +6,8 @@
 
 #include <fmt/chrono.h>
 #include <openssl/evp.h>
+#include <unicode/idna.h>
+#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
@@ -22,15 +24,17 @@ namespace fs = std::filesystem;
 
 constexpr long SMTP_TIMEOUT_SECONDS = 10;
 
-/// Any space, line or paragraph separator, format character (such as a zero-width space or a direction mark) or
-/// control character; malformed UTF-8 counts as one too.
+/// Any space, line or paragraph separator, format character (such as a zero-width space or a direction mark), control
+/// character, or other character that is drawn as nothing (such as a variation selector or a filler); malformed UTF-8
+/// counts as one too.
 bool hasBlankOrInvisible(std::string_view text) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
     const auto length = static_cast<std::int32_t>(text.size());
     for (std::int32_t offset = 0; offset < length;) {
         UChar32 character = 0;
         U8_NEXT(bytes, offset, length, character);
-        if (character < 0 || u_isspace(character) || u_isUWhiteSpace(character))
+        if (character < 0 || u_isspace(character) || u_isUWhiteSpace(character) ||
+            u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT))
             return true;
         switch (u_charType(character)) {
         case U_SPACE_SEPARATOR:
@@ -80,16 +84,37 @@ bool isMailAddress(std::string_view text) {
 }
 
 std::string mailboxOf(std::string_view address) {
-    std::string folded;
-    icu::UnicodeString::fromUTF8(icu::StringPiece(address.data(), static_cast<std::int32_t>(address.size())))
-        .foldCase()
-        .toUTF8String(folded);
-    const std::size_t at = folded.rfind('@');
-    std::string local = folded.substr(0, std::min(folded.find('+'), at));
-    std::string domain = folded.substr(at + 1);
-    while (domain.ends_with('.'))
-        domain.pop_back();
-    return local + "@" + domain;
+    // Full-width letters, ligatures and the like count as the letters they stand for, in any case.
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* folding = icu::Normalizer2::getNFKCCasefoldInstance(status);
+    const auto typed = icu::UnicodeString::fromUTF8(
+        icu::StringPiece(address.data(), static_cast<std::int32_t>(address.size())));
+    icu::UnicodeString folded = U_SUCCESS(status) ? folding->normalize(typed, status) : typed;
+    if (U_FAILURE(status))
+        folded = icu::UnicodeString(typed).foldCase();
+
+    const std::int32_t at = folded.lastIndexOf(u'@');
+    icu::UnicodeString local(folded, 0, at);
+    if (const std::int32_t tag = local.indexOf(u'+'); tag >= 0)
+        local.truncate(tag);
+    // A domain in any script, and with any of the dots that stand for a full stop, is the one it resolves to.
+    icu::UnicodeString domain(folded, at + 1);
+    status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::IDNA> names(
+        icu::IDNA::createUTS46Instance(UIDNA_NONTRANSITIONAL_TO_ASCII | UIDNA_NONTRANSITIONAL_TO_UNICODE, status));
+    if (U_SUCCESS(status)) {
+        icu::UnicodeString resolved;
+        icu::IDNAInfo info;
+        names->nameToASCII(domain, resolved, info, status);
+        if (U_SUCCESS(status) && !resolved.isEmpty())
+            domain = resolved;
+    }
+    while (domain.endsWith(u"."))
+        domain.truncate(domain.length() - 1);
+
+    std::string mailbox;
+    (local + u"@" + domain).toUTF8String(mailbox);
+    return mailbox;
 }
 
 void Mailer::send(const Mail& mail) const {

@@ -20,7 +20,8 @@ struct Mail {
 /// character that shows nothing, of any script.
 bool isMailAddress(std::string_view text);
 /// The mailbox that an address passing isMailAddress most likely reaches, as one text for all its spellings: its case
-/// folded, without a "+tag" in its local part or a dot at the end of its domain.
+/// and its compatibility forms (such as full-width letters) folded, without a "+tag" in its local part, its domain in
+/// the ASCII form that it resolves to, without a dot at the end.
 std::string mailboxOf(std::string_view address);
 
 /// Sends mail by SMTP where that is configured, and otherwise leaves it in the outbox folder and says so on the

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <span>
 
 namespace server::test {
 
@@ -205,8 +206,15 @@ TEST_F(AccountTest, AnAddressCountsAsItsMailboxInEverySpellingAndIsMailedAsTyped
         EXPECT_THAT(engine::readFile(file).value(), HasSubstr("\nTo: " + address + "\n"));
         std::filesystem::remove(file);
     }
-    for (const std::string& address : spellings)
-        EXPECT_EQ(eve.post("/login/email", {{"address", address}}).status, 429) << address;
+    // Full-width forms, other full stops and a domain written in its encoded form reach the same mailbox.
+    const std::string otherScripts[] = {"ａｎｎ@example.com", "ann@ｅｘａｍｐｌｅ.com", "ann@example。com",
+                                        "ann@example．com。", "ANN＋x@Example.COM"};
+    for (const auto& addresses : {std::span<const std::string>(spellings), std::span<const std::string>(otherScripts)})
+        for (const std::string& address : addresses)
+            EXPECT_EQ(eve.post("/login/email", {{"address", address}}).status, 429) << address;
+    for (int link = 0; link < 5; ++link)
+        ASSERT_EQ(eve.post("/login/email", {{"address", "ann@exämple.cz"}}).status, 403);
+    EXPECT_EQ(eve.post("/login/email", {{"address", "ann@xn--exmple-cua.cz"}}).status, 429);
     EXPECT_EQ(eve.post("/login/email", {{"address", "ann@example.cz"}}).json()["mailSent"], true);
 }
 
@@ -222,6 +230,9 @@ TEST_F(AccountTest, AnAddressWithASpaceOrAnInvisibleCharacterIsNoAddress) {
              R"(\uFEFFann@example.com)", // byte order mark
              R"(ann\u0085@example.com)", // next line
              R"(ann@example.com\u0007)", // bell
+             R"(ann\u034F@example.com)", // combining grapheme joiner
+             R"(ann@example\uFE0F.com)", // variation selector
+             R"(\u3164ann@example.com)", // filler
          }) {
         const Reply reply = ann.send("POST", "/login/email", R"({"address": ")" + address + R"("})");
         EXPECT_EQ(reply.status, 400) << address;
