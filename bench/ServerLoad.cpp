@@ -53,7 +53,9 @@ public:
             call("POST", "/api/cz/questions/batch", {{"ids", {7001, 7002, 7003, 7004, 7005, 7006}}});
             for (const Json& challenge : call("GET", "/backend/cz/challenges").value("records", Json::array())) {
                 handOver(challenge["id"], partner, challenge["numRounds"].get<int>() + 1);
-                call("POST", "/api/cz/players/notify", {{"playerId", partner.id}, {"newGame", true}});
+                // Here the partner may take their turn before the notice of it arrives, which is then refused, as the
+                // hand-over it would announce is no longer the latest. A player takes longer than that.
+                call("POST", "/api/cz/players/notify", {{"playerId", partner.id}, {"newGame", true}}, &lateNotices);
             }
         }
     }
@@ -69,10 +71,12 @@ public:
     int coins = 0;
     int handOvers = 0;
     int errors = 0;
+    int lateNotices = 0;
     std::vector<double> latenciesMs;
 
 private:
-    Json call(const char* method, const std::string& path, const Json& body = {}) {
+    /// A 429 counts in `refused`, when it is given, and otherwise as an error.
+    Json call(const char* method, const std::string& path, const Json& body = {}, int* refused = nullptr) {
         httplib::Request request;
         request.method = method;
         request.path = path;
@@ -82,7 +86,7 @@ private:
         latenciesMs.push_back(Milliseconds(Clock::now() - start).count());
         if (result && result->status == 200)
             return Json::parse(result->body);
-        ++errors;
+        ++(refused != nullptr && result && result->status == 429 ? *refused : errors);
         return Json::object();
     }
 
@@ -112,12 +116,14 @@ void report(benchmark::State& state, std::deque<Player>& players, const std::str
     int lostCoins = 0;
     int lostRounds = 0;
     int errors = 0;
+    int lateNotices = 0;
     for (Player& player : players) {
         latencies.insert(latencies.end(), player.latenciesMs.begin(), player.latenciesMs.end());
         player.connect(url);
         lostCoins += std::abs(player.coins - player.storedCoins());
         lostRounds += player.handOvers - player.storedRounds();
         errors += player.errors;
+        lateNotices += player.lateNotices;
     }
     std::ranges::sort(latencies);
     const int lostWrites = lostCoins + std::abs(lostRounds);
@@ -126,6 +132,7 @@ void report(benchmark::State& state, std::deque<Player>& players, const std::str
     state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];
     state.counters["max_ms"] = latencies.back();
     state.counters["errors"] = errors;
+    state.counters["late_notices"] = lateNotices;
     state.counters["lost_writes"] = lostWrites;
     anyFailure = anyFailure || errors > 0 || lostWrites > 0;
 }
