@@ -32,13 +32,26 @@ bool Connections::Handle::displaced() const {
 }
 
 Connections::~Connections() {
-    {
+    const auto shutDown = [this](int how) {
         const std::lock_guard lock(_mutex);
-        for (const Connection& connection : _connections) {
+        bool open = false;
+        for (Connection& connection : _connections) {
+            // Nothing more is served, not even what was sent ahead.
+            connection.displaced = true;
             if (!connection.closed)
-                ::shutdown(connection.socket, SHUT_RD);
+                ::shutdown(connection.socket, how);
+            open = open || !connection.closed;
         }
+        return open;
+    };
+    // A reply in progress may still go out, but to a client that takes it slowly only for a while.
+    const auto end = Clock::now() + STOP_GRACE;
+    for (bool open = shutDown(SHUT_RD); open && Clock::now() < end;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const std::lock_guard lock(_mutex);
+        open = std::ranges::any_of(_connections, [](const Connection& connection) { return !connection.closed; });
     }
+    shutDown(SHUT_RDWR);
     _connections.clear();
 }
 

@@ -41,7 +41,8 @@ public:
     /// `serve` returns when it is done with a socket, or when there is nothing more to read from it.
     Connections(std::size_t maxConnections, std::function<void(Handle&)> serve)
         : _maxConnections(maxConnections), _serve(std::move(serve)) {}
-    /// Ends the input of every connection and waits for the replies in progress.
+    /// Ends the input of every connection and waits for the replies in progress, for at most `STOP_GRACE`; then it
+    /// ends their output too, and waits for the handlers still at work.
     ~Connections();
 
     /// Takes over the socket, or closes it at once when no place can be freed. Called from one thread only.
@@ -50,6 +51,8 @@ public:
     /// Displaced connections whose threads have not ended yet, beyond the places. A newcomer that would make one more
     /// is closed.
     static constexpr std::size_t MAX_WINDING_DOWN = 16;
+    /// How long a stop waits for replies that are still being sent.
+    static constexpr std::chrono::seconds STOP_GRACE{1};
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -91,7 +91,7 @@ std::optional<Response> refuseBody(const httplib::Request& request) {
 
 /// Keeps the library from acting on a request by itself: from matching its path, parsing forms, cutting ranges,
 /// compressing, and waiting for a body that was never announced. True when the connection may serve another request
-/// after this one, else its reply says that the connection closes.
+/// after this one; else the client has asked to close it, or the reply says that it closes.
 bool normalise(httplib::Request& request) {
     request.path = "/";
     request.ranges.clear();
@@ -99,21 +99,30 @@ bool normalise(httplib::Request& request) {
     request.headers.erase("Accept-Encoding");
     if (!request.has_header("Content-Length"))
         request.set_header("Content-Length", "0");
+    // The library hears only a "close" spelt so, where the header's value is not case-sensitive.
+    std::string connection = request.get_header_value("Connection");
+    std::ranges::transform(connection, connection.begin(), [](unsigned char c) { return std::tolower(c); });
     if (!refuseBody(request))
-        return true;
+        return connection != "close";
     request.headers.erase("Connection");
     request.set_header("Connection", "close");
     return false;
 }
 
 /// Ends the input of a request whose request line and headers go on for longer than they may, so that endless headers
-/// cannot fill the memory. The library then answers 400. The body has a limit of its own.
+/// cannot fill the memory, or that holds a line which the library would pass over or read otherwise than a proxy in
+/// front of the server may: a line ended by a bare LF, a NUL, a line folded onto the one before, a space in a field's
+/// name, and a length or transfer coding that is not plain. The library then answers 400, and the connection closes.
+/// The body has a limit of its own.
 class HeadBoundStream : public httplib::Stream {
 public:
     explicit HeadBoundStream(httplib::Stream& source) : _source(source) {}
 
     /// Once the headers have been read.
-    void lift() { _left = std::numeric_limits<std::size_t>::max(); }
+    void lift() {
+        _left = std::numeric_limits<std::size_t>::max();
+        _inHead = false;
+    }
     /// The rest of the headers would be taken for the next request.
     bool exhausted() const { return _left == 0; }
 
@@ -126,7 +135,9 @@ public:
         const ssize_t length = _source.read(buffer, std::min(size, _left));
         if (length > 0)
             _left -= static_cast<std::size_t>(length);
-        return length;
+        if (_inHead && length > 0 && !std::all_of(buffer, buffer + length, [this](char byte) { return take(byte); }))
+            _left = 0;
+        return _left == 0 ? -1 : length;
     }
 
     ssize_t write(const char* buffer, size_t size) override { return _source.write(buffer, size); }
@@ -135,8 +146,62 @@ public:
     socket_t socket() const override { return _source.socket(); }
 
 private:
+    /// False for a byte that makes the head one that is not read one way only.
+    bool take(char byte) {
+        const bool afterCr = _afterCr;
+        _afterCr = byte == '\r';
+        if (byte == '\0' || (afterCr && byte != '\n'))
+            return false;
+        if (byte == '\n')
+            return afterCr && endLine();
+        if (byte == '\r')
+            return true;
+        const bool blank = byte == ' ' || byte == '\t';
+        if (_lineStart && blank)
+            return false;
+        _lineStart = false;
+        if (_line == 0)
+            return true;
+        if (!_inValue) {
+            if (blank)
+                return false;
+            _inValue = byte == ':';
+            if (!_inValue)
+                _name.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(byte))));
+            return true;
+        }
+        // The library decodes a value's percent signs, which a proxy does not.
+        const bool framing = _name == "content-length" || _name == "transfer-encoding";
+        if (framing && byte == '%')
+            return false;
+        if (_name == "content-length" && !blank)
+            _value.push_back(byte);
+        return true;
+    }
+
+    bool endLine() {
+        // The library passes over an empty length, which would leave the body to be read as a request; any other
+        // length that is not plain is refused with the rest.
+        const bool plain = _name != "content-length" || !_value.empty();
+        const bool named = _line == 0 || _lineStart || _inValue;
+        ++_line;
+        _lineStart = true;
+        _inValue = false;
+        _name.clear();
+        _value.clear();
+        return plain && named;
+    }
+
     httplib::Stream& _source;
     std::size_t _left = MAX_HEAD_BYTES;
+    bool _inHead = true;
+    /// Of the head, the request line being 0.
+    std::size_t _line = 0;
+    bool _lineStart = true;
+    bool _afterCr = false;
+    bool _inValue = false;
+    std::string _name;
+    std::string _value;
 };
 
 std::string reachableName(const std::string& host) {
@@ -206,6 +271,7 @@ public:
                 write(Response::error(Status::Unavailable, "The server is busy"), response);
                 return;
             }
+            routed = true;
             write(answer(convert(request)), response);
             // Sending the reply is the client's part: one that does not read it gives up its place to a newcomer.
             servedConnection->endWork();
@@ -245,10 +311,13 @@ private:
                 stream.setDeadline(std::nullopt);
                 framed = normalise(request);
             };
+            routed = false;
             const bool answered = process_request(bounded, false, closedByClient, prepare);
             connection.endWork();
-            // What was read ahead goes with the stream.
-            open = answered && framed && !bounded.exhausted() && !closedByClient && !stream.broken() &&
+            // A request that the library answered by itself, such as one whose body was too large or came too slowly,
+            // may have left part of its body unread, which must not be taken for a request. What was read ahead goes
+            // with the stream.
+            open = answered && framed && routed && !bounded.exhausted() && !closedByClient && !stream.broken() &&
                    !connection.displaced();
         }
     }
@@ -266,6 +335,8 @@ private:
 
     /// The connection that the calling thread serves, for the route to find; each has a thread of its own.
     static thread_local Connections::Handle* servedConnection;
+    /// Whether the route has taken the request that the calling thread serves.
+    static thread_local bool routed;
 
     const ConnectionLimits _limits;
     Listener::Handler _handler;
@@ -275,6 +346,7 @@ private:
 };
 
 thread_local Connections::Handle* Listener::Transport::servedConnection = nullptr;
+thread_local bool Listener::Transport::routed = false;
 
 Listener::Listener(const std::string& host, int port, const ConnectionLimits& limits)
     : _transport(std::make_unique<Transport>(limits)) {

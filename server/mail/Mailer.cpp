@@ -87,8 +87,8 @@ std::string mailboxOf(std::string_view address) {
     // Full-width letters, ligatures and the like count as the letters they stand for, in any case.
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* folding = icu::Normalizer2::getNFKCCasefoldInstance(status);
-    const auto typed = icu::UnicodeString::fromUTF8(
-        icu::StringPiece(address.data(), static_cast<std::int32_t>(address.size())));
+    const auto typed =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(address.data(), static_cast<std::int32_t>(address.size())));
     icu::UnicodeString folded = U_SUCCESS(status) ? folding->normalize(typed, status) : typed;
     if (U_FAILURE(status))
         folded = icu::UnicodeString(typed).foldCase();

@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <future>
+#include <optional>
 #include <thread>
 
 namespace server::test {
@@ -19,6 +20,7 @@ using ConnectionTest = ServerTest;
 namespace {
 
 using namespace std::chrono_literals;
+using namespace std::string_literals;
 using Clock = std::chrono::steady_clock;
 
 struct Received {
@@ -124,6 +126,27 @@ TEST(ConnectionReplies, AClientThatReadsNoneGetsNoMoreWorkedOnThanAFewKilobytes)
     const Received received = client.receive(3s);
     EXPECT_EQ(replies(received.text).size(), 20U);
     EXPECT_EQ(answered, 20U);
+}
+
+TEST(ConnectionReplies, AStopWaitsOnlyBrieflyForAClientThatReadsNothing) {
+    std::atomic<std::size_t> answered = 0;
+    std::optional<Listener> listener(std::in_place, "127.0.0.1", 0);
+    listener->start([&](Request&) {
+        ++answered;
+        return Response{.contentType = "text/plain", .body = std::string(100 << 10, 'x')};
+    });
+    const int port = std::stoi(listener->url().substr(listener->url().rfind(':') + 1));
+    std::string requests;
+    for (int i = 0; i < 20; ++i)
+        requests += request("GET", "/large");
+    const RawConnection client(port, 4096);
+    client.send(requests);
+    ASSERT_TRUE(client.replyBegins(5s));
+
+    const auto start = Clock::now();
+    listener.reset();
+    EXPECT_LT(Clock::now() - start, Connections::STOP_GRACE + 1s);
+    EXPECT_EQ(answered, 1U) << "nothing more is served once the stop has begun";
 }
 
 TEST(ConnectionPlaces, APlaceStaysTakenUntilItsThreadHasEnded) {
@@ -321,6 +344,60 @@ TEST_F(ConnectionTest, EveryHeadMustArriveSoonAfterItsFirstByte) {
     EXPECT_TRUE(received.closed);
     EXPECT_THAT(received.text, testing::Not(testing::HasSubstr("200 OK")));
     EXPECT_LT(Clock::now() - start, 2s);
+}
+
+TEST_F(ConnectionTest, AHeadThatCouldBeReadTwoWaysOrABodyLeftUnreadEndsTheConnection) {
+    // Were the head or the body misread, the request inside would get a reply of its own.
+    const std::string inner = request("GET", "/api/cz/packs", "", "close");
+    const std::string length = std::to_string(inner.size());
+    const auto post = [](const std::string& headers) {
+        return "POST /api/cz/questions/batch HTTP/1.1\r\nHost: localhost\r\nX-Api-Token: " +
+               std::string(DEFAULT_API_TOKEN) + "\r\n" + headers + "\r\n";
+    };
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"a line ended by a bare LF", post("Content-Length: " + length + "\n") + inner},
+        {"a space before a colon", post("Content-Length : " + length + "\r\n") + inner},
+        {"an empty length", post("Content-Length:\r\n") + inner},
+        {"a length with a percent sign",
+         post("Content-Length: " + length.substr(0, length.size() - 1) + "%3" + length.back() + "\r\n") + inner},
+        {"a line folded onto the one before", post("X-Note: a\r\n Content-Length: " + length + "\r\n") + inner},
+        {"a line without a colon", post("Content-Length " + length + "\r\n") + inner},
+        {"a NUL in a value", post("X-Note: a\0b\r\nContent-Length: "s + length + "\r\n") + inner},
+    };
+    for (const auto& [what, text] : cases) {
+        const RawConnection client(options.port);
+        client.send(text);
+        const Received received = client.receive(3s);
+        EXPECT_TRUE(received.closed) << what;
+        EXPECT_LE(replies(received.text).size(), 1U) << what << ": " << received.text;
+        EXPECT_THAT(received.text, testing::Not(testing::HasSubstr("200 OK"))) << what;
+    }
+
+    // A body that the server does not take ends the connection, once the wait for what the client has not sent is
+    // over, rather than leaving it open for whatever comes next.
+    {
+        const RawConnection client(options.port);
+        client.send(post("Content-Length: 2000000\r\n") + inner);
+        const Received received = client.receive(15s);
+        EXPECT_TRUE(received.closed);
+        EXPECT_THAT(received.text, testing::HasSubstr("413"));
+        EXPECT_THAT(received.text, testing::Not(testing::HasSubstr("200 OK")));
+    }
+
+    // A body may hold any byte, and "Close" is "close".
+    const std::string batch = "{\"ids\":\n[2]}";
+    const RawConnection client(options.port);
+    client.send(post("Content-Length: " + std::to_string(batch.size()) + "\r\n") + batch +
+                request("GET", "/api/cz/packs", "", "Close"));
+    const Received received = client.receive(3s);
+    EXPECT_TRUE(received.closed);
+    const auto answers = replies(received.text);
+    ASSERT_EQ(answers.size(), 2U) << received.text;
+    for (const auto& [status, body] : answers)
+        EXPECT_EQ(status, 200);
 }
 
 } // namespace server::test
