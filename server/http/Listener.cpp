@@ -174,15 +174,15 @@ private:
         const bool framing = _name == "content-length" || _name == "transfer-encoding";
         if (framing && byte == '%')
             return false;
-        if (_name == "content-length" && !blank)
+        if (framing && !blank)
             _value.push_back(byte);
         return true;
     }
 
     bool endLine() {
-        // The library passes over an empty length, which would leave the body to be read as a request; any other
-        // length that is not plain is refused with the rest.
-        const bool plain = _name != "content-length" || !_value.empty();
+        // The library passes over an empty length or transfer coding, which another reader of the head may not; any
+        // other that is not plain is refused with the rest.
+        const bool plain = (_name != "content-length" && _name != "transfer-encoding") || !_value.empty();
         const bool named = _line == 0 || _lineStart || _inValue;
         ++_line;
         _lineStart = true;

@@ -84,28 +84,30 @@ bool isMailAddress(std::string_view text) {
 }
 
 std::string mailboxOf(std::string_view address) {
+    const auto typed =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(address.data(), static_cast<std::int32_t>(address.size())));
+    const std::int32_t at = typed.lastIndexOf(u'@');
     // Full-width letters, ligatures and the like count as the letters they stand for, in any case.
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* folding = icu::Normalizer2::getNFKCCasefoldInstance(status);
-    const auto typed =
-        icu::UnicodeString::fromUTF8(icu::StringPiece(address.data(), static_cast<std::int32_t>(address.size())));
-    icu::UnicodeString folded = U_SUCCESS(status) ? folding->normalize(typed, status) : typed;
-    if (U_FAILURE(status))
-        folded = icu::UnicodeString(typed).foldCase();
-
-    const std::int32_t at = folded.lastIndexOf(u'@');
-    icu::UnicodeString local(folded, 0, at);
+    const auto fold = [&](const icu::UnicodeString& text) {
+        UErrorCode folded = U_ZERO_ERROR;
+        const icu::UnicodeString result = U_SUCCESS(status) ? folding->normalize(text, folded) : text;
+        return U_SUCCESS(status) && U_SUCCESS(folded) ? result : icu::UnicodeString(text).foldCase();
+    };
+    icu::UnicodeString local = fold(icu::UnicodeString(typed, 0, at));
     if (const std::int32_t tag = local.indexOf(u'+'); tag >= 0)
         local.truncate(tag);
     // A domain in any script, and with any of the dots that stand for a full stop, is the one it resolves to.
-    icu::UnicodeString domain(folded, at + 1);
+    const icu::UnicodeString written(typed, at + 1);
+    icu::UnicodeString domain = fold(written);
     status = U_ZERO_ERROR;
     const std::unique_ptr<icu::IDNA> names(
         icu::IDNA::createUTS46Instance(UIDNA_NONTRANSITIONAL_TO_ASCII | UIDNA_NONTRANSITIONAL_TO_UNICODE, status));
     if (U_SUCCESS(status)) {
         icu::UnicodeString resolved;
         icu::IDNAInfo info;
-        names->nameToASCII(domain, resolved, info, status);
+        names->nameToASCII(written, resolved, info, status);
         if (U_SUCCESS(status) && !resolved.isEmpty())
             domain = resolved;
     }

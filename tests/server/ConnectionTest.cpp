@@ -361,6 +361,7 @@ TEST_F(ConnectionTest, AHeadThatCouldBeReadTwoWaysOrABodyLeftUnreadEndsTheConnec
         {"a line ended by a bare LF", post("Content-Length: " + length + "\n") + inner},
         {"a space before a colon", post("Content-Length : " + length + "\r\n") + inner},
         {"an empty length", post("Content-Length:\r\n") + inner},
+        {"an empty transfer coding", post("Transfer-Encoding: \t\r\nContent-Length: " + length + "\r\n") + inner},
         {"a length with a percent sign",
          post("Content-Length: " + length.substr(0, length.size() - 1) + "%3" + length.back() + "\r\n") + inner},
         {"a line folded onto the one before", post("X-Note: a\r\n Content-Length: " + length + "\r\n") + inner},
