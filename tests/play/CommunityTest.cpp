@@ -198,6 +198,7 @@ TEST_F(Community, WhenTheServerHoldsTooManyWaitingTheEditorAndTheFlagSayTheirOwn
     player.fill(ofClass("TextInput"), "Správně je něco jiného.");
     sendAndConfirm(player);
     player.waitForText(player.text("flaggedTooManySent"));
+    check("flag-too-many");
     EXPECT_THAT(moderate(server, {"flags"}), Not(HasSubstr("Správně je něco jiného.")));
 }
 

@@ -52,6 +52,19 @@ protected:
         server.start();
     }
 
+    /// After Bob won the first set 4:3 and sent `second` with the message "Odveta": Ann sees him lead 1:0, holds the
+    /// record with the score turned once for that hand-over, and plays the set he sent.
+    void annGetsBobsSecondSet(const Set& second) {
+        refreshList(ann);
+        EXPECT_EQ(shownScore(ann), Score(1, 0));
+        const auto cache = nlohmann::json::parse(engine::readFile(ann.dataDir() / "ChCache.json").value());
+        EXPECT_EQ(cache["jey"][0]["weeklyScore"], "0:1") << "Ann, who holds the record now, has lost the set once";
+        ann.tap(row());
+        skipComparison(ann);
+        ann.waitForText(nameOf(bob) + ": Odveta");
+        EXPECT_EQ(idsOf(answerSet(ann, "RRRRRR")), idsOf(second));
+    }
+
     StandaloneServer server;
     LossyLink annsLink{server.url()};
     Player ann{{.serverUrl = annsLink.url(), .seed = 1}};
@@ -195,14 +208,7 @@ TEST_F(Duel, ASetThatFoundTheServerDownIsSentAgainWithTheScoreTurnedOnce) {
     closePopups(bob);
     EXPECT_FALSE(isMyTurn(bob));
 
-    refreshList(ann);
-    EXPECT_EQ(shownScore(ann), Score(1, 0));
-    const auto cache = nlohmann::json::parse(engine::readFile(ann.dataDir() / "ChCache.json").value());
-    EXPECT_EQ(cache["jey"][0]["weeklyScore"], "0:1") << "Ann, who holds the record now, has lost the set";
-    ann.tap(row());
-    skipComparison(ann);
-    ann.waitForText(nameOf(bob) + ": Odveta");
-    EXPECT_EQ(idsOf(answerSet(ann, "RRRRRR")), idsOf(second));
+    annGetsBobsSecondSet(second);
 }
 
 TEST_F(Duel, TheBackKeyGivesUpANewDuelsSetThatFailedToGoAndTheDuelCanBeStartedAgain) {
@@ -246,14 +252,7 @@ TEST_F(Duel, TheBackKeyGivesUpATurnsSetThatFailedToGoAndTheTurnGoesOnWithANewSet
     send(bob, "Odveta");
     EXPECT_FALSE(isMyTurn(bob));
 
-    refreshList(ann);
-    EXPECT_EQ(shownScore(ann), Score(1, 0));
-    const auto cache = nlohmann::json::parse(engine::readFile(ann.dataDir() / "ChCache.json").value());
-    EXPECT_EQ(cache["jey"][0]["weeklyScore"], "0:1") << "The score was turned once for the hand-over";
-    ann.tap(row());
-    skipComparison(ann);
-    ann.waitForText(nameOf(bob) + ": Odveta");
-    EXPECT_EQ(idsOf(answerSet(ann, "RRRRRR")), idsOf(second));
+    annGetsBobsSecondSet(second);
 }
 
 TEST_F(Duel, ALostReplyIsMadeUpForByTheRetry) {

@@ -101,6 +101,18 @@ std::vector<std::pair<int, Json>> replies(const std::string& text) {
     return found;
 }
 
+/// Sends `text` on a connection of its own, and expects `count` replies, each a 200, and then the connection closed.
+void expectAllAnsweredThenClosed(int port, const std::string& text, std::size_t count) {
+    const RawConnection client(port);
+    client.send(text);
+    const Received received = client.receive(3s);
+    EXPECT_TRUE(received.closed);
+    const auto answers = replies(received.text);
+    ASSERT_EQ(answers.size(), count) << received.text;
+    for (const auto& [status, body] : answers)
+        EXPECT_EQ(status, 200);
+}
+
 } // namespace
 
 TEST(ConnectionReplies, AClientThatReadsNoneGetsNoMoreWorkedOnThanAFewKilobytes) {
@@ -309,17 +321,12 @@ TEST_F(ConnectionTest, ABodyIsReadAsAnnouncedOrTheConnectionCloses) {
     }
 
     // An empty body announced, and one announced twice alike, leave the connection open.
-    const RawConnection client(options.port);
-    client.send(head("GET", "Content-Length: 0\r\n") +
-                "POST /api/cz/questions/batch HTTP/1.1\r\nHost: localhost\r\nX-Api-Token: " + DEFAULT_API_TOKEN +
-                "\r\nContent-Length: 12\r\nContent-Length: 012\r\n\r\n" + batch +
-                request("GET", "/api/cz/packs", "", "close"));
-    const Received received = client.receive(3s);
-    EXPECT_TRUE(received.closed);
-    const auto answers = replies(received.text);
-    ASSERT_EQ(answers.size(), 3U) << received.text;
-    for (const auto& [status, body] : answers)
-        EXPECT_EQ(status, 200);
+    expectAllAnsweredThenClosed(options.port,
+                                head("GET", "Content-Length: 0\r\n") +
+                                    "POST /api/cz/questions/batch HTTP/1.1\r\nHost: localhost\r\nX-Api-Token: " +
+                                    DEFAULT_API_TOKEN + "\r\nContent-Length: 12\r\nContent-Length: 012\r\n\r\n" +
+                                    batch + request("GET", "/api/cz/packs", "", "close"),
+                                3);
 }
 
 TEST_F(ConnectionTest, EveryHeadMustArriveSoonAfterItsFirstByte) {
@@ -390,15 +397,10 @@ TEST_F(ConnectionTest, AHeadThatCouldBeReadTwoWaysOrABodyLeftUnreadEndsTheConnec
 
     // A body may hold any byte, and "Close" is "close".
     const std::string batch = "{\"ids\":\n[2]}";
-    const RawConnection client(options.port);
-    client.send(post("Content-Length: " + std::to_string(batch.size()) + "\r\n") + batch +
-                request("GET", "/api/cz/packs", "", "Close"));
-    const Received received = client.receive(3s);
-    EXPECT_TRUE(received.closed);
-    const auto answers = replies(received.text);
-    ASSERT_EQ(answers.size(), 2U) << received.text;
-    for (const auto& [status, body] : answers)
-        EXPECT_EQ(status, 200);
+    expectAllAnsweredThenClosed(options.port,
+                                post("Content-Length: " + std::to_string(batch.size()) + "\r\n") + batch +
+                                    request("GET", "/api/cz/packs", "", "Close"),
+                                2);
 }
 
 } // namespace server::test
