@@ -12,6 +12,8 @@ inline constexpr std::size_t MAX_CONNECTIONS = 900;
 inline constexpr std::chrono::seconds HEAD_TIMEOUT{5};
 /// Between two requests on one connection.
 inline constexpr std::chrono::seconds IDLE_TIMEOUT{30};
+/// Once a request has begun, for the client to send any of it or to take any of its reply.
+inline constexpr std::chrono::seconds TRANSFER_TIMEOUT{10};
 
 /// How many connections the server holds, and for how long one may keep it waiting. When all are open, a newcomer
 /// takes the place of the one that has waited for its client the longest.
@@ -21,6 +23,7 @@ struct ConnectionLimits {
     /// later one from its first byte.
     std::chrono::milliseconds head = HEAD_TIMEOUT;
     std::chrono::milliseconds idle = IDLE_TIMEOUT;
+    std::chrono::milliseconds transfer = TRANSFER_TIMEOUT;
 };
 
 } // namespace server

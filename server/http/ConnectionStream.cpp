@@ -1,9 +1,11 @@
 #include "server/http/ConnectionStream.h"
 
+#include <linux/sockios.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -45,7 +47,20 @@ bool ConnectionStream::is_readable() const {
 }
 
 bool ConnectionStream::is_writable() const {
-    return await(POLLOUT, _transferTimeout);
+    // The kernel counts what it has sent but the client has not taken among what it holds, so that count falls
+    // whenever the client takes some, however little it reads at a time.
+    const auto held = [this] {
+        int bytes = 0;
+        return ::ioctl(_socket, SIOCOUTQ, &bytes) == 0 ? bytes : 0;
+    };
+    for (int before = held();;) {
+        if (await(POLLOUT, _transferTimeout))
+            return true;
+        const int now = held();
+        if (now >= before)
+            return false;
+        before = now;
+    }
 }
 
 ssize_t ConnectionStream::read(char* buffer, size_t size) {
@@ -99,7 +114,9 @@ void ConnectionStream::get_local_ip_and_port(std::string& ip, int& port) const {
 }
 
 bool ConnectionStream::await(short events, std::chrono::milliseconds timeout) const {
-    const auto end = std::min(Clock::now() + timeout, _deadline.value_or(Clock::time_point::max()));
+    const auto end =
+        std::min(Clock::now() + timeout,
+                 (events & POLLIN) != 0 ? _deadline.value_or(Clock::time_point::max()) : Clock::time_point::max());
     pollfd watched{.fd = _socket, .events = events, .revents = 0};
     for (;;) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now());

@@ -15,14 +15,15 @@ class ConnectionStream : public httplib::Stream {
 public:
     using Clock = std::chrono::steady_clock;
 
-    /// Each read and write waits for the socket at most `transferTimeout`. A write returns once all it was given has
-    /// gone to the client, but for a few kilobytes, or fails; so a client that reads none of its replies gets no more
-    /// of them worked on than would fill those kilobytes, and meanwhile waits for its client rather than for the server.
+    /// Each read waits for the socket at most `transferTimeout`, and each write until the client has taken nothing
+    /// for that long. A write returns once all it was given has gone to the client, but for a few kilobytes, or fails;
+    /// so a client that reads none of its replies gets no more of them worked on than would fill those kilobytes, and
+    /// meanwhile waits for its client rather than for the server, while one that reads slowly gets the whole reply.
     ConnectionStream(int socket, std::chrono::milliseconds transferTimeout);
 
     /// True at once while input that was read ahead waits; otherwise waits at most `timeout` for input.
     bool awaitInput(std::chrono::milliseconds timeout) const;
-    /// No wait for input lasts beyond it, while it is set.
+    /// No wait for input lasts beyond it, while it is set; writes are not bound by it.
     void setDeadline(std::optional<Clock::time_point> deadline) { _deadline = deadline; }
     /// A write has failed, and what the client has got of a reply is cut short. The library ignores a failed write of
     /// a reply's head, so the connection must be closed here.

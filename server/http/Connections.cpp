@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace server {
 
@@ -56,9 +57,8 @@ Connections::~Connections() {
 }
 
 void Connections::adopt(int socket) {
-    const std::lock_guard lock(_mutex);
-    _connections.remove_if([](const Connection& connection) { return connection.closed; });
-    if (!makeRoom()) {
+    std::unique_lock lock(_mutex);
+    if (!makeRoom(lock)) {
         ::close(socket);
         return;
     }
@@ -69,19 +69,25 @@ void Connections::adopt(int socket) {
     connection.thread = std::jthread([this, &connection] {
         Handle handle(*this, connection);
         _serve(handle);
-        const std::lock_guard closing(_mutex);
-        ::close(connection.socket);
-        connection.closed = true;
+        {
+            const std::lock_guard closing(_mutex);
+            ::close(connection.socket);
+            connection.closed = true;
+        }
+        _closed.notify_one();
     });
 }
 
-bool Connections::makeRoom() {
-    // Those that have closed were removed just now.
-    if (_connections.size() < _maxConnections)
-        return true;
-    const auto windingDown = [](const Connection& connection) { return connection.displaced; };
-    if (static_cast<std::size_t>(std::ranges::count_if(_connections, windingDown)) >= MAX_WINDING_DOWN)
-        return false;
+bool Connections::makeRoom(std::unique_lock<std::mutex>& lock) {
+    for (;;) {
+        _connections.remove_if([](const Connection& connection) { return connection.closed; });
+        if (_connections.size() < _maxConnections)
+            return true;
+        const auto windingDown = [](const Connection& connection) { return connection.displaced; };
+        if (std::cmp_less(std::ranges::count_if(_connections, windingDown), MAX_WINDING_DOWN))
+            break;
+        _closed.wait(lock);
+    }
 
     Connection* longestWaiting = nullptr;
     for (Connection& connection : _connections) {

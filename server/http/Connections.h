@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <functional>
 #include <list>
@@ -12,8 +13,8 @@ namespace server {
 /// The open connections, each served on a thread of its own, so that an idle one never keeps another waiting and an
 /// idle server has no threads to spare. When all places are taken, a newcomer gets the place of the connection that
 /// has waited for its client the longest, so that a crowd that only connects cannot keep others out. A place stays
-/// taken until its thread has ended; so that a newcomer need not wait for that, a few displaced connections may wind
-/// down beyond the places.
+/// taken until its thread has ended; so that a newcomer need not wait for that, some displaced connections may wind
+/// down beyond the places, and a newcomer that finds as many winding down waits until one has ended.
 class Connections {
     struct Connection;
 
@@ -45,12 +46,14 @@ public:
     /// ends their output too, and waits for the handlers still at work.
     ~Connections();
 
-    /// Takes over the socket, or closes it at once when no place can be freed. Called from one thread only.
+    /// Takes over the socket, or closes it at once when every place is taken by a connection at work. Called from one
+    /// thread only.
     void adopt(int socket);
 
-    /// Displaced connections whose threads have not ended yet, beyond the places. A newcomer that would make one more
-    /// is closed.
-    static constexpr std::size_t MAX_WINDING_DOWN = 16;
+    /// Displaced connections whose threads have not ended yet, beyond the places. A displaced thread ends within
+    /// moments, so these keep a crowd that reconnects as soon as it is closed from holding up newcomers, while the
+    /// threads and descriptors stay within what a process usually has.
+    static constexpr std::size_t MAX_WINDING_DOWN = 90;
     /// How long a stop waits for replies that are still being sent.
     static constexpr std::chrono::seconds STOP_GRACE{1};
 
@@ -68,14 +71,16 @@ private:
         std::jthread thread = {};
     };
 
-    /// False when every place is taken by a connection at work, or too many displaced ones are still winding down.
-    bool makeRoom();
+    /// False when every place is taken by a connection at work. Waits while too many displaced ones wind down.
+    bool makeRoom(std::unique_lock<std::mutex>& lock);
 
     const std::size_t _maxConnections;
     std::function<void(Handle&)> _serve;
     /// Guards the connections' flags, so that a descriptor is never shut down after its number has been given out
     /// again, and so that a connection is never displaced once its work has begun.
     mutable std::mutex _mutex;
+    /// A connection's thread has closed its socket.
+    std::condition_variable _closed;
     std::list<Connection> _connections;
 };
 

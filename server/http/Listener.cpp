@@ -2,6 +2,7 @@
 
 #include "server/http/ConnectionStream.h"
 #include "server/http/Connections.h"
+#include "server/http/HeadBoundStream.h"
 #include "server/http/Router.h"
 
 #include <fmt/core.h>
@@ -21,8 +22,6 @@ namespace {
 constexpr std::size_t MAX_BODY_BYTES = 1 << 20;
 /// The request line and the headers together. The library bounds each line, but not their number.
 constexpr std::size_t MAX_HEAD_BYTES = 64 << 10;
-/// For each read and write of a request that has begun.
-constexpr std::chrono::seconds TRANSFER_TIMEOUT{10};
 
 /// Accepting only hands the socket on, so it needs no pool.
 class InlineQueue : public httplib::TaskQueue {
@@ -69,8 +68,13 @@ std::string plainLength(const std::string& value) {
     return first == std::string::npos ? "0" : value.substr(first);
 }
 
-/// A request whose body the library might take for another than the client meant, or whose size is known only once it
-/// has been read or unpacked, which would get round the size limit. Any of them ends its connection.
+bool exceedsBodyLimit(const std::string& plain) {
+    return plain.size() > std::to_string(MAX_BODY_BYTES).size() || std::stoull(plain) > MAX_BODY_BYTES;
+}
+
+/// A request whose body the library might take for another than the client meant, whose size is known only once it
+/// has been read or unpacked, which would get round the size limit, or that announces more than the limit, which the
+/// library would read to its end to pass over it. Any of them ends its connection.
 std::optional<Response> refuseBody(const httplib::Request& request) {
     if (request.has_header("Transfer-Encoding"))
         return Response::error(Status::LengthRequired, "A body needs a Content-Length");
@@ -86,123 +90,61 @@ std::optional<Response> refuseBody(const httplib::Request& request) {
         return Response::error(Status::BadRequest, "A body needs one Content-Length in plain digits");
     if (length != "0" && !takesBody(request.method))
         return Response::error(Status::BadRequest, fmt::format("A {} takes no body", request.method));
+    if (exceedsBodyLimit(length))
+        return Response::error(Status::TooLarge, "The body is too large");
     return std::nullopt;
 }
 
-/// Keeps the library from acting on a request by itself: from matching its path, parsing forms, cutting ranges,
-/// compressing, and waiting for a body that was never announced. True when the connection may serve another request
-/// after this one; else the client has asked to close it, or the reply says that it closes.
-bool normalise(httplib::Request& request) {
+std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    return first == std::string_view::npos ? std::string_view()
+                                           : text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+/// Whether the client asks for the connection to close after the reply. `Connection` is a list of options, in any
+/// case, and may come on several lines. The library keeps an HTTP/1.0 connection open only for "Keep-Alive" spelt so.
+bool asksToClose(const httplib::Request& request) {
+    const auto [first, last] = request.headers.equal_range("Connection");
+    for (auto it = first; it != last; ++it) {
+        for (std::string_view options = it->second; !options.empty();) {
+            const std::size_t comma = std::min(options.find(','), options.size());
+            const std::string_view option = trimmed(options.substr(0, comma));
+            if (std::ranges::equal(option, std::string_view("close"),
+                                   [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; }))
+                return true;
+            options.remove_prefix(std::min(comma + 1, options.size()));
+        }
+    }
+    return request.version == "HTTP/1.0" && request.get_header_value("Connection") != "Keep-Alive";
+}
+
+/// How one request is to be taken, settled once its head has been read.
+struct Framing {
+    /// Answers the request in place of the route.
+    std::optional<Response> refusal;
+    /// The connection may serve another request after this one; else the reply says that it closes.
+    bool keepsOpen = false;
+};
+
+/// Settles the framing, and keeps the library from acting on the request by itself: from matching its path, parsing
+/// forms, cutting ranges, compressing, waiting for a body that was never announced, and keeping open a connection that
+/// is to close without saying so in the reply.
+Framing prepare(httplib::Request& request) {
+    Framing framing{.refusal = refuseBody(request)};
+    framing.keepsOpen = !framing.refusal && !asksToClose(request);
     request.path = "/";
     request.ranges.clear();
     request.headers.erase("Content-Type");
     request.headers.erase("Accept-Encoding");
     if (!request.has_header("Content-Length"))
         request.set_header("Content-Length", "0");
-    // The library hears only a "close" spelt so, where the header's value is not case-sensitive.
-    std::string connection = request.get_header_value("Connection");
-    std::ranges::transform(connection, connection.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (!refuseBody(request))
-        return connection != "close";
-    request.headers.erase("Connection");
-    request.set_header("Connection", "close");
-    return false;
+    if (!framing.keepsOpen) {
+        // The library says that the connection closes only for a "close" spelt so.
+        request.headers.erase("Connection");
+        request.set_header("Connection", "close");
+    }
+    return framing;
 }
-
-/// Ends the input of a request whose request line and headers go on for longer than they may, so that endless headers
-/// cannot fill the memory, or that holds a line which the library would pass over or read otherwise than a proxy in
-/// front of the server may: a line ended by a bare LF, a NUL, a line folded onto the one before, a space in a field's
-/// name, and a length or transfer coding that is not plain. The library then answers 400, and the connection closes.
-/// The body has a limit of its own.
-class HeadBoundStream : public httplib::Stream {
-public:
-    explicit HeadBoundStream(httplib::Stream& source) : _source(source) {}
-
-    /// Once the headers have been read.
-    void lift() {
-        _left = std::numeric_limits<std::size_t>::max();
-        _inHead = false;
-    }
-    /// The rest of the headers would be taken for the next request.
-    bool exhausted() const { return _left == 0; }
-
-    bool is_readable() const override { return _left > 0 && _source.is_readable(); }
-    bool is_writable() const override { return _source.is_writable(); }
-
-    ssize_t read(char* buffer, size_t size) override {
-        if (_left == 0)
-            return -1;
-        const ssize_t length = _source.read(buffer, std::min(size, _left));
-        if (length > 0)
-            _left -= static_cast<std::size_t>(length);
-        if (_inHead && length > 0 && !std::all_of(buffer, buffer + length, [this](char byte) { return take(byte); }))
-            _left = 0;
-        return _left == 0 ? -1 : length;
-    }
-
-    ssize_t write(const char* buffer, size_t size) override { return _source.write(buffer, size); }
-    void get_remote_ip_and_port(std::string& ip, int& port) const override { _source.get_remote_ip_and_port(ip, port); }
-    void get_local_ip_and_port(std::string& ip, int& port) const override { _source.get_local_ip_and_port(ip, port); }
-    socket_t socket() const override { return _source.socket(); }
-
-private:
-    /// False for a byte that makes the head one that is not read one way only.
-    bool take(char byte) {
-        const bool afterCr = _afterCr;
-        _afterCr = byte == '\r';
-        if (byte == '\0' || (afterCr && byte != '\n'))
-            return false;
-        if (byte == '\n')
-            return afterCr && endLine();
-        if (byte == '\r')
-            return true;
-        const bool blank = byte == ' ' || byte == '\t';
-        if (_lineStart && blank)
-            return false;
-        _lineStart = false;
-        if (_line == 0)
-            return true;
-        if (!_inValue) {
-            if (blank)
-                return false;
-            _inValue = byte == ':';
-            if (!_inValue)
-                _name.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(byte))));
-            return true;
-        }
-        // The library decodes a value's percent signs, which a proxy does not.
-        const bool framing = _name == "content-length" || _name == "transfer-encoding";
-        if (framing && byte == '%')
-            return false;
-        if (framing && !blank)
-            _value.push_back(byte);
-        return true;
-    }
-
-    bool endLine() {
-        // The library passes over an empty length or transfer coding, which another reader of the head may not; any
-        // other that is not plain is refused with the rest.
-        const bool plain = (_name != "content-length" && _name != "transfer-encoding") || !_value.empty();
-        const bool named = _line == 0 || _lineStart || _inValue;
-        ++_line;
-        _lineStart = true;
-        _inValue = false;
-        _name.clear();
-        _value.clear();
-        return plain && named;
-    }
-
-    httplib::Stream& _source;
-    std::size_t _left = MAX_HEAD_BYTES;
-    bool _inHead = true;
-    /// Of the head, the request line being 0.
-    std::size_t _line = 0;
-    bool _lineStart = true;
-    bool _afterCr = false;
-    bool _inValue = false;
-    std::string _name;
-    std::string _value;
-};
 
 std::string reachableName(const std::string& host) {
     if (host == "0.0.0.0" || host == "::") {
@@ -227,18 +169,24 @@ public:
             const int on = 1;
             ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         });
-        set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-            auto refusal = refuseBody(request);
-            if (!refusal)
+        set_pre_routing_handler([](const httplib::Request&, httplib::Response& response) {
+            if (!exchange->framing.refusal)
                 return HandlerResponse::Unhandled;
-            write(std::move(*refusal), response);
+            write(std::move(*exchange->framing.refusal), response);
             return HandlerResponse::Handled;
         });
-        set_error_handler([](const httplib::Request&, httplib::Response& response) {
+        set_error_handler([](const httplib::Request& request, httplib::Response& response) {
+            // An answer of the library's own: the head could not be read, or the body did not come whole. The route
+            // did not take the request, so the connection closes, and the library says so only for a request that
+            // asks for it. The request is the library's own, a variable of the call that is answering it.
+            if (!response.body.empty())
+                return;
             const auto status = static_cast<Status>(response.status);
-            if (response.body.empty())
-                write(Response::error(status, status == Status::TooLarge ? "The body is too large" : "Bad request"),
-                      response);
+            write(Response::error(status, status == Status::TooLarge ? "The body is too large" : "Bad request"),
+                  response);
+            auto& asked = const_cast<httplib::Request&>(request);
+            asked.headers.erase("Connection");
+            asked.set_header("Connection", "close");
         });
     }
 
@@ -267,14 +215,14 @@ public:
         _handler = std::move(handler);
         const auto route = [this](const httplib::Request& request, httplib::Response& response) {
             // A connection that has been displaced cannot send the reply, and must not change anything.
-            if (!servedConnection->beginWork()) {
+            if (!exchange->connection.beginWork()) {
                 write(Response::error(Status::Unavailable, "The server is busy"), response);
                 return;
             }
-            routed = true;
+            exchange->routed = true;
             write(answer(convert(request)), response);
             // Sending the reply is the client's part: one that does not read it gives up its place to a newcomer.
-            servedConnection->endWork();
+            exchange->connection.endWork();
         };
         Get("/", route).Post("/", route).Put("/", route).Delete("/", route).Patch("/", route).Options("/", route);
         _acceptor = std::thread([this] {
@@ -294,8 +242,7 @@ private:
 
     /// Answers the requests of one connection in turn, however many of them arrive at once.
     void serve(Connections::Handle& connection) {
-        servedConnection = &connection;
-        ConnectionStream stream(connection.socket(), TRANSFER_TIMEOUT);
+        ConnectionStream stream(connection.socket(), _limits.transfer);
         // A crowd that connects and sends nothing must not hold its places for long.
         stream.setDeadline(ConnectionStream::Clock::now() + _limits.head);
         bool open = true;
@@ -304,21 +251,21 @@ private:
             if (!first)
                 stream.setDeadline(ConnectionStream::Clock::now() + _limits.head);
             bool closedByClient = false;
-            bool framed = false;
-            HeadBoundStream bounded(stream);
-            const auto prepare = [&](httplib::Request& request) {
+            HeadBoundStream bounded(stream, MAX_HEAD_BYTES);
+            Exchange current{.connection = connection};
+            exchange = &current;
+            const auto settle = [&](httplib::Request& request) {
                 bounded.lift();
                 stream.setDeadline(std::nullopt);
-                framed = normalise(request);
+                current.framing = prepare(request);
             };
-            routed = false;
-            const bool answered = process_request(bounded, false, closedByClient, prepare);
+            const bool answered = process_request(bounded, false, closedByClient, settle);
+            exchange = nullptr;
             connection.endWork();
-            // A request that the library answered by itself, such as one whose body was too large or came too slowly,
-            // may have left part of its body unread, which must not be taken for a request. What was read ahead goes
-            // with the stream.
-            open = answered && framed && routed && !bounded.exhausted() && !closedByClient && !stream.broken() &&
-                   !connection.displaced();
+            // A request that the library answered by itself, such as one whose body came too slowly, may have left
+            // part of its body unread, which must not be taken for a request. What was read ahead goes with the stream.
+            open = answered && current.framing.keepsOpen && current.routed && !bounded.exhausted() && !closedByClient &&
+                   !stream.broken() && !connection.displaced();
         }
     }
 
@@ -333,10 +280,14 @@ private:
         }
     }
 
-    /// The connection that the calling thread serves, for the route to find; each has a thread of its own.
-    static thread_local Connections::Handle* servedConnection;
-    /// Whether the route has taken the request that the calling thread serves.
-    static thread_local bool routed;
+    /// The request that a connection's thread serves, for the handlers that the library calls to find.
+    struct Exchange {
+        Connections::Handle& connection;
+        Framing framing = {};
+        /// The route has taken the request.
+        bool routed = false;
+    };
+    static thread_local Exchange* exchange;
 
     const ConnectionLimits _limits;
     Listener::Handler _handler;
@@ -345,8 +296,7 @@ private:
     Connections _connections{_limits.maxConnections, [this](Connections::Handle& connection) { serve(connection); }};
 };
 
-thread_local Connections::Handle* Listener::Transport::servedConnection = nullptr;
-thread_local bool Listener::Transport::routed = false;
+thread_local Listener::Transport::Exchange* Listener::Transport::exchange = nullptr;
 
 Listener::Listener(const std::string& host, int port, const ConnectionLimits& limits)
     : _transport(std::make_unique<Transport>(limits)) {

@@ -58,23 +58,25 @@ public:
         return ::poll(&watched, 1, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(timeout).count())) > 0;
     }
 
-    /// What arrives until the server closes the connection, or until `timeout` has passed.
-    Received receive(Clock::duration timeout) const {
+    /// What arrives until the server closes the connection, until `timeout` has passed, or until `most` bytes have.
+    Received receive(Clock::duration timeout, std::size_t most = std::string::npos) const {
         Received received;
         const auto end = Clock::now() + timeout;
         std::array<char, 4096> buffer{};
-        for (;;) {
+        while (received.text.size() < most) {
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now()).count();
             pollfd watched{.fd = _socket, .events = POLLIN, .revents = 0};
             if (left <= 0 || ::poll(&watched, 1, static_cast<int>(left)) <= 0)
                 return received;
-            const ssize_t length = ::recv(_socket, buffer.data(), buffer.size(), 0);
+            const ssize_t length =
+                ::recv(_socket, buffer.data(), std::min(buffer.size(), most - received.text.size()), 0);
             if (length <= 0) {
                 received.closed = true;
                 return received;
             }
             received.text.append(buffer.data(), static_cast<std::size_t>(length));
         }
+        return received;
     }
 
 private:
@@ -161,57 +163,97 @@ TEST(ConnectionReplies, AStopWaitsOnlyBrieflyForAClientThatReadsNothing) {
     EXPECT_EQ(answered, 1U) << "nothing more is served once the stop has begun";
 }
 
-TEST(ConnectionPlaces, APlaceStaysTakenUntilItsThreadHasEnded) {
+TEST(ConnectionReplies, AClientThatReadsSlowlyGetsItsWholeReplyYetGivesUpItsPlaceToANewcomer) {
+    constexpr std::size_t REPLY = 100 << 10;
+    Listener listener("127.0.0.1", 0, {.maxConnections = 1, .transfer = 300ms});
+    listener.start([&](Request&) { return Response{.contentType = "text/plain", .body = std::string(REPLY, 'x')}; });
+    const int port = std::stoi(listener.url().substr(listener.url().rfind(':') + 1));
+
+    // It takes some of the reply in every wait for the client, but far less than the whole in one.
+    {
+        const RawConnection slow(port, 4096);
+        slow.send(request("GET", "/large", "", "close"));
+        Received received;
+        const auto start = Clock::now();
+        while (!received.closed && Clock::now() - start < 20s) {
+            const Received part = slow.receive(100ms, 2048);
+            received.text += part.text;
+            received.closed = part.closed;
+            std::this_thread::sleep_for(50ms);
+        }
+        EXPECT_TRUE(received.closed);
+        EXPECT_GT(Clock::now() - start, 600ms) << "the client was not slow enough to show the fault";
+        EXPECT_THAT(received.text, testing::HasSubstr("Content-Length: " + std::to_string(REPLY)));
+        EXPECT_EQ(received.text.size() - received.text.find("\r\n\r\n") - 4, REPLY);
+    }
+
+    // One that waits for its client to take a reply is displaced at once by a newcomer.
+    const RawConnection waiting(port, 4096);
+    waiting.send(request("GET", "/large"));
+    ASSERT_TRUE(waiting.replyBegins(2s));
+    const auto start = Clock::now();
+    const RawConnection newcomer(port);
+    newcomer.send(request("GET", "/large", "", "close"));
+    EXPECT_TRUE(newcomer.receive(2s).closed);
+    EXPECT_TRUE(waiting.receive(2s).closed);
+    EXPECT_LT(Clock::now() - start, 1s);
+}
+
+TEST(ConnectionPlaces, APlaceStaysTakenUntilItsThreadHasEndedAndANewcomerWaitsForOne) {
     constexpr std::size_t PLACES = 2;
     constexpr std::size_t NEWCOMERS = PLACES + Connections::MAX_WINDING_DOWN + 3;
     std::promise<void> release;
     const std::shared_future<void> released = release.get_future().share();
     std::atomic<std::size_t> started = 0;
     std::atomic<std::size_t> refused = 0;
-    std::vector<int> clients;
+    std::atomic<std::size_t> running = 0;
+    std::atomic<std::size_t> mostRunning = 0;
+    std::vector<int> clients(NEWCOMERS, -1);
     {
         // Each thread is held up, as behind a busy database, and asks to work once it may go on.
         Connections connections(PLACES, [&](Connections::Handle& connection) {
             ++started;
+            const std::size_t now = ++running;
+            for (std::size_t most = mostRunning; now > most && !mostRunning.compare_exchange_weak(most, now);) {
+            }
             released.wait();
             if (connection.beginWork())
                 connection.endWork();
             else
                 ++refused;
+            --running;
         });
-        const auto adopt = [&] {
-            std::array<int, 2> ends{};
-            ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends.data()), 0);
-            connections.adopt(ends[0]);
-            clients.push_back(ends[1]);
-        };
         const auto startedSoon = [&](std::size_t expected) {
-            const auto end = Clock::now() + 2s;
+            const auto end = Clock::now() + 5s;
             while (started < expected && Clock::now() < end)
                 std::this_thread::sleep_for(1ms);
             std::this_thread::sleep_for(50ms);
             return started.load();
         };
-        for (std::size_t i = 0; i < NEWCOMERS; ++i)
-            adopt();
+        std::jthread adopter([&] {
+            for (int& client : clients) {
+                std::array<int, 2> ends{};
+                ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends.data()), 0);
+                client = ends[1];
+                connections.adopt(ends[0]);
+            }
+        });
 
-        // Those beyond the places displaced one each while few were winding down; the rest were closed at once.
+        // Those beyond the places displaced one each while few were winding down; the next waits, and is not closed.
         EXPECT_EQ(startedSoon(PLACES + Connections::MAX_WINDING_DOWN), PLACES + Connections::MAX_WINDING_DOWN);
-        for (std::size_t i = PLACES + Connections::MAX_WINDING_DOWN; i < NEWCOMERS; ++i) {
-            pollfd watched{.fd = clients[i], .events = POLLIN, .revents = 0};
-            EXPECT_EQ(::poll(&watched, 1, 0), 1) << "newcomer " << i;
-            EXPECT_EQ(::recv(clients[i], nullptr, 0, MSG_DONTWAIT), 0) << "newcomer " << i;
-        }
+        pollfd watched{.fd = clients[PLACES + Connections::MAX_WINDING_DOWN], .events = POLLIN, .revents = 0};
+        EXPECT_EQ(::poll(&watched, 1, 0), 0);
 
-        // Once their threads have ended, the displaced give their places up, and did no work.
+        // Once their threads have ended, the displaced give their places up, and did no work; the waiting newcomers
+        // then get places, and the threads never outnumber the places and those winding down.
         release.set_value();
+        adopter.join();
+        EXPECT_EQ(startedSoon(NEWCOMERS), NEWCOMERS);
         const auto end = Clock::now() + 2s;
-        while (refused < Connections::MAX_WINDING_DOWN && Clock::now() < end)
+        while (refused < NEWCOMERS - PLACES && Clock::now() < end)
             std::this_thread::sleep_for(1ms);
-        std::this_thread::sleep_for(50ms);
-        EXPECT_EQ(refused, Connections::MAX_WINDING_DOWN);
-        adopt();
-        EXPECT_EQ(startedSoon(PLACES + Connections::MAX_WINDING_DOWN + 1), PLACES + Connections::MAX_WINDING_DOWN + 1);
+        EXPECT_EQ(refused, NEWCOMERS - PLACES);
+        EXPECT_EQ(mostRunning, PLACES + Connections::MAX_WINDING_DOWN);
     }
     for (const int client : clients)
         ::close(client);
@@ -303,11 +345,12 @@ TEST_F(ConnectionTest, ABodyIsReadAsAnnouncedOrTheConnectionCloses) {
         {"a body on a TRACE", head("TRACE", announced) + inner},
         {"a negative length", head("GET", "Content-Length: -5\r\n") + inner},
         {"a length beyond any number", head("GET", "Content-Length: 99999999999999999999\r\n") + inner},
-        {"a length with a sign", "POST /api/cz/questions/batch HTTP/1.1\r\nHost: localhost\r\nX-Api-Token: " +
-                                     std::string(DEFAULT_API_TOKEN) + "\r\nContent-Length: +12\r\n\r\n" + batch + inner},
-        {"two lengths that disagree", "POST /api/cz/questions/batch HTTP/1.1\r\nHost: localhost\r\nX-Api-Token: " +
-                                          std::string(DEFAULT_API_TOKEN) +
-                                          "\r\nContent-Length: 12\r\nContent-Length: 60\r\n\r\n" + batch + inner},
+        {"a length with a sign",
+         "POST /api/cz/questions/batch HTTP/1.1\r\nHost: localhost\r\nX-Api-Token: " + std::string(DEFAULT_API_TOKEN) +
+             "\r\nContent-Length: +12\r\n\r\n" + batch + inner},
+        {"two lengths that disagree",
+         "POST /api/cz/questions/batch HTTP/1.1\r\nHost: localhost\r\nX-Api-Token: " + std::string(DEFAULT_API_TOKEN) +
+             "\r\nContent-Length: 12\r\nContent-Length: 60\r\n\r\n" + batch + inner},
     };
     for (const auto& [what, text] : cases) {
         const RawConnection client(options.port);
@@ -374,33 +417,123 @@ TEST_F(ConnectionTest, AHeadThatCouldBeReadTwoWaysOrABodyLeftUnreadEndsTheConnec
         {"a line folded onto the one before", post("X-Note: a\r\n Content-Length: " + length + "\r\n") + inner},
         {"a line without a colon", post("Content-Length " + length + "\r\n") + inner},
         {"a NUL in a value", post("X-Note: a\0b\r\nContent-Length: "s + length + "\r\n") + inner},
+        // A name is a token: a proxy may trim, fold or read otherwise any other byte in one.
+        {"a vertical tab after a name", post("Content-Length\x0b: " + length + "\r\n") + inner},
+        {"a DEL before a name", post("\x7f"
+                                     "Content-Length: " +
+                                     length + "\r\n") +
+                                    inner},
+        {"a control character after a name", post("Content-Length\x01: " + length + "\r\n") + inner},
+        {"a quote after a name", post("Content-Length\": " + length + "\r\n") + inner},
+        {"a letter beyond ASCII in a name", post("Content-Lengt\xc4\xa5: " + length + "\r\n") + inner},
+        {"brackets round a name", post("(Content-Length): " + length + "\r\n") + inner},
+        {"an empty name", post(": " + length + "\r\nContent-Length: 12\r\n") + inner},
+        {"a hidden transfer coding beside a length",
+         post("Transfer-Encoding\x0b: chunked\r\nContent-Length: " + length + "\r\n") + inner},
     };
     for (const auto& [what, text] : cases) {
         const RawConnection client(options.port);
         client.send(text);
         const Received received = client.receive(3s);
         EXPECT_TRUE(received.closed) << what;
-        EXPECT_LE(replies(received.text).size(), 1U) << what << ": " << received.text;
+        const auto answers = replies(received.text);
+        EXPECT_LE(answers.size(), 1U) << what << ": " << received.text;
         EXPECT_THAT(received.text, testing::Not(testing::HasSubstr("200 OK"))) << what;
+        if (!answers.empty()) {
+            EXPECT_EQ(answers[0].first, 400) << what;
+            EXPECT_THAT(received.text, testing::HasSubstr("Connection: close")) << what;
+        }
+    }
+
+    // A GET whose hidden length would make its body a request of its own.
+    {
+        const RawConnection client(options.port);
+        client.send("GET /api/cz/packs HTTP/1.1\r\nHost: localhost\r\nContent-Length\x0b: " + length + "\r\n\r\n" +
+                    inner);
+        const Received received = client.receive(3s);
+        EXPECT_TRUE(received.closed);
+        EXPECT_THAT(received.text, testing::Not(testing::HasSubstr("200 OK")));
     }
 
     // A body that the server does not take ends the connection, once the wait for what the client has not sent is
     // over, rather than leaving it open for whatever comes next.
-    {
+
+    // A body may hold any byte, "Close" is "close", and legal heads are served: a tab inside a value, names in any
+    // case, a length with no blank, every character that a name may hold, and a large cookie.
+    const std::string batch = "{\"ids\":\n[2]}";
+    expectAllAnsweredThenClosed(
+        options.port,
+        post("content-LENGTH:" + std::to_string(batch.size()) + "\r\nX-Note: a\tb\r\n" +
+             "!#$%&'*+-.^_`|~09azAZ: any\r\nContent_Length: 99\r\nCookie: " + std::string(6 << 10, 'c') + "\r\n") +
+            batch + request("GET", "/api/cz/packs", "", "Close"),
+        2);
+}
+
+TEST_F(ConnectionTest, ABodyAnnouncedAsTooLargeIsRefusedBeforeAnyOfItIsRead) {
+    const auto post = [](const std::string& length) {
+        return "POST /api/cz/questions/batch HTTP/1.1\r\nHost: localhost\r\nX-Api-Token: " +
+               std::string(DEFAULT_API_TOKEN) + "\r\nContent-Length: " + length + "\r\n\r\n";
+    };
+    for (const char* length : {"1048577", "2000000", "1000000000000000000", "99999999999999999999"}) {
         const RawConnection client(options.port);
-        client.send(post("Content-Length: 2000000\r\n") + inner);
-        const Received received = client.receive(15s);
-        EXPECT_TRUE(received.closed);
-        EXPECT_THAT(received.text, testing::HasSubstr("413"));
-        EXPECT_THAT(received.text, testing::Not(testing::HasSubstr("200 OK")));
+        client.send(post(length));
+        // The body streams, or never comes.
+        std::jthread streaming([&](const std::stop_token& stop) {
+            const std::string chunk(16 << 10, 'x');
+            while (!stop.stop_requested() && length[0] == '1' && client.trySend(chunk)) {
+            }
+        });
+        const auto start = Clock::now();
+        const Received received = client.receive(5s);
+        EXPECT_LT(Clock::now() - start, 1s) << length;
+        EXPECT_TRUE(received.closed) << length;
+        const auto answers = replies(received.text);
+        ASSERT_EQ(answers.size(), 1U) << length << ": " << received.text;
+        EXPECT_EQ(answers[0].first, 413) << length;
+        EXPECT_THAT(received.text, testing::HasSubstr("Connection: close")) << length;
     }
 
-    // A body may hold any byte, and "Close" is "close".
-    const std::string batch = "{\"ids\":\n[2]}";
+    // The limit itself is taken.
+    const std::string body = R"({"ids": [2]})" + std::string((1 << 20) - 12, ' ');
+    expectAllAnsweredThenClosed(
+        options.port, post(std::to_string(body.size())) + body + request("GET", "/api/cz/packs", "", "close"), 2);
+}
+
+TEST_F(ConnectionTest, EveryReplyAfterWhichTheServerClosesSaysSo) {
+    const auto get = [](const std::string& headers, const std::string& version = "HTTP/1.1") {
+        return "GET /api/cz/packs " + version + "\r\nHost: localhost\r\n" + headers + "\r\n";
+    };
+    const std::string next = request("GET", "/api/cz/packs");
+    const struct {
+        const char* what;
+        std::string text;
+        int status;
+    } cases[] = {
+        {"close in capitals", get("Connection: CLOSE\r\n") + next, 200},
+        {"close among other options", get("Connection: keep-alive, close\r\n") + next, 200},
+        {"close on a second line", get("Connection: keep-alive\r\nConnection: Upgrade ,close \r\n") + next, 200},
+        {"an HTTP/1.0 request", get("", "HTTP/1.0") + next, 200},
+        {"a head that cannot be read", get("X-Note: a\0b\r\n"s) + next, 400},
+        {"a body too large", get("Content-Length: 5000000\r\n") + next, 400},
+        {"a body on a GET", get("Content-Length: 3\r\n") + "abc" + next, 400},
+    };
+    for (const auto& [what, text, status] : cases) {
+        const RawConnection client(options.port);
+        client.send(text);
+        const Received received = client.receive(3s);
+        EXPECT_TRUE(received.closed) << what;
+        const auto answers = replies(received.text);
+        ASSERT_EQ(answers.size(), 1U) << what << ": " << received.text;
+        EXPECT_EQ(answers[0].first, status) << what;
+        EXPECT_THAT(received.text, testing::HasSubstr("Connection: close")) << what;
+    }
+
+    // Options that are not "close" keep the connection open.
     expectAllAnsweredThenClosed(options.port,
-                                post("Content-Length: " + std::to_string(batch.size()) + "\r\n") + batch +
-                                    request("GET", "/api/cz/packs", "", "Close"),
-                                2);
+                                get("Connection: keep-alive, closed\r\nConnection: Keep-Alive\r\n") +
+                                    get("Connection: Keep-Alive\r\n", "HTTP/1.0") +
+                                    request("GET", "/api/cz/packs", "", "close"),
+                                3);
 }
 
 } // namespace server::test
