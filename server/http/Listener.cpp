@@ -126,12 +126,16 @@ struct Framing {
     bool keepsOpen = false;
 };
 
-/// Settles the framing, and keeps the library from acting on the request by itself: from matching its path, parsing
-/// forms, cutting ranges, compressing, waiting for a body that was never announced, and keeping open a connection that
-/// is to close without saying so in the reply.
-Framing prepare(httplib::Request& request) {
+Framing frame(const httplib::Request& request) {
     Framing framing{.refusal = refuseBody(request)};
     framing.keepsOpen = !framing.refusal && !asksToClose(request);
+    return framing;
+}
+
+/// Keeps the library from acting on the request by itself: from matching its path, parsing forms, cutting ranges,
+/// compressing, waiting for a body that was never announced, and keeping open a connection that is to close without
+/// saying so in the reply.
+void restrain(httplib::Request& request, const Framing& framing) {
     request.path = "/";
     request.ranges.clear();
     request.headers.erase("Content-Type");
@@ -143,7 +147,6 @@ Framing prepare(httplib::Request& request) {
         request.headers.erase("Connection");
         request.set_header("Connection", "close");
     }
-    return framing;
 }
 
 std::string reachableName(const std::string& host) {
@@ -257,7 +260,8 @@ private:
             const auto settle = [&](httplib::Request& request) {
                 bounded.lift();
                 stream.setDeadline(std::nullopt);
-                current.framing = prepare(request);
+                current.framing = frame(request);
+                restrain(request, current.framing);
             };
             const bool answered = process_request(bounded, false, closedByClient, settle);
             exchange = nullptr;
