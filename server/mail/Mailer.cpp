@@ -98,18 +98,19 @@ std::string mailboxOf(std::string_view address) {
     icu::UnicodeString local = fold(icu::UnicodeString(typed, 0, at));
     if (const std::int32_t tag = local.indexOf(u'+'); tag >= 0)
         local.truncate(tag);
-    // A domain in any script, and with any of the dots that stand for a full stop, is the one it resolves to.
+    // A domain in any script, and with any of the dots that stand for a full stop, counts as its ASCII form, as
+    // converted here; nothing is looked up.
     const icu::UnicodeString written(typed, at + 1);
     icu::UnicodeString domain = fold(written);
     status = U_ZERO_ERROR;
     const std::unique_ptr<icu::IDNA> names(
         icu::IDNA::createUTS46Instance(UIDNA_NONTRANSITIONAL_TO_ASCII | UIDNA_NONTRANSITIONAL_TO_UNICODE, status));
     if (U_SUCCESS(status)) {
-        icu::UnicodeString resolved;
+        icu::UnicodeString ascii;
         icu::IDNAInfo info;
-        names->nameToASCII(written, resolved, info, status);
-        if (U_SUCCESS(status) && !resolved.isEmpty())
-            domain = resolved;
+        names->nameToASCII(written, ascii, info, status);
+        if (U_SUCCESS(status) && !ascii.isEmpty())
+            domain = ascii;
     }
     while (domain.endsWith(u"."))
         domain.truncate(domain.length() - 1);
