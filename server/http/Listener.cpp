@@ -178,6 +178,14 @@ public:
             write(std::move(*exchange->framing.refusal), response);
             return HandlerResponse::Handled;
         });
+        // A request that is refused gets its refusal at once rather than an invitation to send its body.
+        set_expect_100_continue_handler([](const httplib::Request&, httplib::Response& response) {
+            if (!exchange->framing.refusal)
+                return 100;
+            const auto status = static_cast<int>(exchange->framing.refusal->status);
+            write(std::move(*exchange->framing.refusal), response);
+            return status;
+        });
         set_error_handler([](const httplib::Request& request, httplib::Response& response) {
             // An answer of the library's own: the head could not be read, or the body did not come whole. The route
             // did not take the request, so the connection closes, and the library says so only for a request that

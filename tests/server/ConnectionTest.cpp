@@ -493,6 +493,16 @@ TEST_F(ConnectionTest, ABodyAnnouncedAsTooLargeIsRefusedBeforeAnyOfItIsRead) {
         EXPECT_THAT(received.text, testing::HasSubstr("Connection: close")) << length;
     }
 
+    // Nor is a client that would wait for leave to send it invited to.
+    {
+        const RawConnection client(options.port);
+        client.send("POST /api/cz/questions/batch HTTP/1.1\r\nHost: localhost\r\nExpect: 100-continue\r\n"
+                    "Content-Length: 2000000\r\n\r\n");
+        const Received received = client.receive(3s);
+        EXPECT_TRUE(received.closed);
+        EXPECT_THAT(received.text, testing::StartsWith("HTTP/1.1 413"));
+    }
+
     // The limit itself is taken.
     const std::string body = R"({"ids": [2]})" + std::string((1 << 20) - 12, ' ');
     expectAllAnsweredThenClosed(
