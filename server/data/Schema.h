@@ -94,7 +94,7 @@ CREATE INDEX SocialPostByAccount ON SocialPost(accountId);
 )sql";
 
 /// What turns a database of each earlier version into one of the next: the first entry upgrades version 1. Records
-/// written before allowances were kept count against nobody.
+/// written before allowances were kept count against nobody. Storage fills in what an upgrade's SQL cannot.
 inline constexpr std::array<const char*, SCHEMA_VERSION - 1> UPGRADES{
     R"sql(
 CREATE TABLE Poke(callerId TEXT, playerId TEXT, pokedAt INTEGER, PRIMARY KEY(callerId, playerId)) WITHOUT ROWID;
@@ -116,7 +116,6 @@ CREATE INDEX SocialPostByAccount ON SocialPost(accountId);
 ALTER TABLE PushDevice ADD COLUMN registration INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE Challenge ADD COLUMN unannounced INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE LoginLink ADD COLUMN mailbox TEXT;
-UPDATE LoginLink SET mailbox = address;
 CREATE INDEX LoginLinkByMailbox ON LoginLink(mailbox);
 CREATE INDEX LoginLinkBySession ON LoginLink(sessionHash);
 )sql",

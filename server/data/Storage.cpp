@@ -5,6 +5,7 @@
 #include "engine/sql/Error.h"
 #include "engine/sql/Transaction.h"
 #include "server/data/Schema.h"
+#include "server/mail/Mailer.h"
 
 #include <fmt/core.h>
 #include <sys/stat.h>
@@ -30,6 +31,27 @@ fs::path prepareFile(const fs::path& dataDir) {
     return file;
 }
 
+/// What the upgrade to version 4 fills in beyond its SQL.
+void fillInVersion4(engine::sql::Database& database) {
+    // The file kept no order of a player's devices. What waits for a device goes back to the first notice that it
+    // missed, since it was added or last polled; so the device whose notices go back furthest counts as the oldest, and
+    // one that holds none as the newest.
+    constexpr const char* DEVICES_OLDEST_FIRST =
+        "SELECT tokenHash, playerId, (SELECT min(id) FROM Notification WHERE tokenHash = device.tokenHash) AS missed"
+        " FROM PushDevice AS device ORDER BY playerId, missed IS NULL, missed, tokenHash";
+    std::string player;
+    int registration = 0;
+    for (const Row& device : database.all(DEVICES_OLDEST_FIRST)) {
+        registration = device["playerId"].asText() == player ? registration + 1 : 1;
+        player = device["playerId"].asText();
+        database.run("UPDATE PushDevice SET registration = ? WHERE tokenHash = ?", {registration, device["tokenHash"]});
+    }
+    // A link kept the address in lower case; its mailbox is the one that a new link of that address counts.
+    for (const Row& link : database.all("SELECT secretHash, address FROM LoginLink"))
+        database.run("UPDATE LoginLink SET mailbox = ? WHERE secretHash = ?",
+                     {mailboxOf(link["address"].asText()), link["secretHash"]});
+}
+
 } // namespace
 
 Storage::Storage(const fs::path& dataDir, std::function<std::int64_t()> clock)
@@ -45,8 +67,11 @@ Storage::Storage(const fs::path& dataDir, std::function<std::int64_t()> clock)
             version = SCHEMA_VERSION;
         }
         // A file of an earlier version keeps its rows and is brought up to this one, a step at a time.
-        for (; version < SCHEMA_VERSION; ++version)
+        for (; version < SCHEMA_VERSION; ++version) {
             _database.execute(UPGRADES.at(version - 1));
+            if (version + 1 == 4)
+                fillInVersion4(_database);
+        }
         _database.execute(fmt::format("PRAGMA user_version = {}", SCHEMA_VERSION));
     });
 }
