@@ -33,10 +33,7 @@ void describe(int socket, int (*end)(int, sockaddr*, socklen_t*), std::string& i
 } // namespace
 
 ConnectionStream::ConnectionStream(int socket, std::chrono::milliseconds transferTimeout)
-    : _socket(socket), _transferTimeout(transferTimeout) {
-    // Otherwise the kernel takes megabytes of replies for a client that reads nothing.
-    ::setsockopt(_socket, IPPROTO_TCP, TCP_NOTSENT_LOWAT, &UNSENT_BYTES, sizeof UNSENT_BYTES);
-}
+    : _socket(socket), _transferTimeout(transferTimeout) {}
 
 bool ConnectionStream::awaitInput(std::chrono::milliseconds timeout) const {
     return hasReadAhead() || await(POLLIN, timeout);
@@ -97,12 +94,22 @@ ssize_t ConnectionStream::write(const char* buffer, size_t size) {
         }
         sent += static_cast<std::size_t>(length);
     }
-    // Until the client has taken the rest, the connection waits for it, and the next request read ahead waits too.
-    if (!is_writable()) {
-        _broken = true;
-        return -1;
-    }
     return static_cast<ssize_t>(size);
+}
+
+bool ConnectionStream::awaitTaken() {
+    int unsent = 0;
+    if (_broken || ::ioctl(_socket, SIOCOUTQNSD, &unsent) != 0)
+        return false;
+    if (unsent < UNSENT_BYTES / 2)
+        return true;
+    // While this is set, the socket is writable only once less than half of it waits to be sent; unset, the system
+    // takes a whole reply at once, and sends it at the client's pace.
+    ::setsockopt(_socket, IPPROTO_TCP, TCP_NOTSENT_LOWAT, &UNSENT_BYTES, sizeof UNSENT_BYTES);
+    const bool taken = is_writable();
+    const int systemDefault = 0;
+    ::setsockopt(_socket, IPPROTO_TCP, TCP_NOTSENT_LOWAT, &systemDefault, sizeof systemDefault);
+    return taken;
 }
 
 void ConnectionStream::get_remote_ip_and_port(std::string& ip, int& port) const {

@@ -16,13 +16,17 @@ public:
     using Clock = std::chrono::steady_clock;
 
     /// Each read waits for the socket at most `transferTimeout`, and each write until the client has taken nothing
-    /// for that long. A write returns once all it was given has gone to the client, but for a few kilobytes, or fails;
-    /// so a client that reads none of its replies gets no more of them worked on than would fill those kilobytes, and
-    /// meanwhile waits for its client rather than for the server, while one that reads slowly gets the whole reply.
+    /// for that long. A write returns once the system holds all it was given, which for a reply of the usual size is
+    /// at once; the system then sends it at the client's pace, however slowly it reads, even once the socket is closed.
     ConnectionStream(int socket, std::chrono::milliseconds transferTimeout);
 
     /// True at once while input that was read ahead waits; otherwise waits at most `timeout` for input.
     bool awaitInput(std::chrono::milliseconds timeout) const;
+    /// Waits until all but a few kilobytes of what was written have gone to the client, for as long as it takes some
+    /// in every `transferTimeout`; false once it has taken none for that long, or when a write has failed. A request
+    /// sent ahead waits for this, so a client that reads none of its replies gets no more of them worked on than one,
+    /// and meanwhile waits for its client rather than for the server.
+    [[nodiscard]] bool awaitTaken();
     /// No wait for input lasts beyond it, while it is set; writes are not bound by it.
     void setDeadline(std::optional<Clock::time_point> deadline) { _deadline = deadline; }
     /// A write has failed, and what the client has got of a reply is cut short. The library ignores a failed write of
@@ -40,7 +44,7 @@ public:
 private:
     /// As large as the library's own blocks.
     static constexpr std::size_t READ_AHEAD_BYTES = 4096;
-    /// A socket is writable while less than half of this waits to be sent.
+    /// What may wait to be sent before a request sent ahead is worked on: twice what does.
     static constexpr int UNSENT_BYTES = 16 << 10;
 
     bool await(short events, std::chrono::milliseconds timeout) const;

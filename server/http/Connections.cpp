@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <utility>
 
 namespace server {
 
@@ -57,13 +56,13 @@ Connections::~Connections() {
 }
 
 void Connections::adopt(int socket) {
+    // The game starts a browser or a mail program now and then, which must not inherit the connection.
+    ::fcntl(socket, F_SETFD, FD_CLOEXEC);
     std::unique_lock lock(_mutex);
     if (!makeRoom(lock)) {
         ::close(socket);
         return;
     }
-    // The game starts a browser or a mail program now and then, which must not inherit the connection.
-    ::fcntl(socket, F_SETFD, FD_CLOEXEC);
 
     Connection& connection = _connections.emplace_back(Connection{.socket = socket, .waitingSince = Clock::now()});
     connection.thread = std::jthread([this, &connection] {
@@ -79,12 +78,14 @@ void Connections::adopt(int socket) {
 }
 
 bool Connections::makeRoom(std::unique_lock<std::mutex>& lock) {
+    // The places are for the connections that still serve; those displaced count only against the few that may wind
+    // down beyond them.
     for (;;) {
         _connections.remove_if([](const Connection& connection) { return connection.closed; });
-        if (_connections.size() < _maxConnections)
+        const auto windingDown = static_cast<std::size_t>(std::ranges::count_if(_connections, &Connection::displaced));
+        if (_connections.size() - windingDown < _maxConnections)
             return true;
-        const auto windingDown = [](const Connection& connection) { return connection.displaced; };
-        if (std::cmp_less(std::ranges::count_if(_connections, windingDown), MAX_WINDING_DOWN))
+        if (windingDown < MAX_WINDING_DOWN)
             break;
         _closed.wait(lock);
     }

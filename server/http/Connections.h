@@ -71,7 +71,7 @@ private:
         std::jthread thread = {};
     };
 
-    /// False when every place is taken by a connection at work. Waits while too many displaced ones wind down.
+    /// False when every place is taken by a connection at work. Waits while as many displaced ones wind down as may.
     bool makeRoom(std::unique_lock<std::mutex>& lock);
 
     const std::size_t _maxConnections;

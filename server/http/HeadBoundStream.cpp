@@ -28,14 +28,21 @@ void HeadBoundStream::lift() {
 }
 
 ssize_t HeadBoundStream::read(char* buffer, size_t size) {
-    if (_left == 0)
+    // Asked for more once the head has used up all it may, or once it is refused.
+    if (_left == 0) {
+        _exhausted = true;
         return -1;
+    }
     const ssize_t length = _source.read(buffer, std::min(size, _left));
-    if (length > 0)
-        _left -= static_cast<std::size_t>(length);
-    if (_inHead && length > 0 && !std::all_of(buffer, buffer + length, [this](char byte) { return take(byte); }))
+    if (length <= 0)
+        return length;
+    _left -= static_cast<std::size_t>(length);
+    if (_inHead && !std::all_of(buffer, buffer + length, [this](char byte) { return take(byte); })) {
         _left = 0;
-    return _left == 0 ? -1 : length;
+        _exhausted = true;
+        return -1;
+    }
+    return length;
 }
 
 bool HeadBoundStream::take(char byte) {

@@ -18,8 +18,8 @@ public:
 
     /// Once the headers have been read.
     void lift();
-    /// The rest of the headers would be taken for the next request.
-    bool exhausted() const { return _left == 0; }
+    /// The head went on for longer than it may, or was refused; the rest would be taken for the next request.
+    bool exhausted() const { return _exhausted; }
 
     bool is_readable() const override { return _left > 0 && _source.is_readable(); }
     bool is_writable() const override { return _source.is_writable(); }
@@ -37,6 +37,7 @@ private:
     httplib::Stream& _source;
     std::size_t _left;
     bool _inHead = true;
+    bool _exhausted = false;
     /// Of the head, the request line being 0.
     std::size_t _line = 0;
     bool _lineStart = true;

@@ -101,21 +101,26 @@ std::string_view trimmed(std::string_view text) {
                                            : text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-/// Whether the client asks for the connection to close after the reply. `Connection` is a list of options, in any
-/// case, and may come on several lines. The library keeps an HTTP/1.0 connection open only for "Keep-Alive" spelt so.
-bool asksToClose(const httplib::Request& request) {
+/// Whether one of the options of the `Connection` header is `option`, which is in lower case. The header is a list of
+/// options in any case, and may come on several lines.
+bool hasConnectionOption(const httplib::Request& request, std::string_view option) {
     const auto [first, last] = request.headers.equal_range("Connection");
     for (auto it = first; it != last; ++it) {
         for (std::string_view options = it->second; !options.empty();) {
             const std::size_t comma = std::min(options.find(','), options.size());
-            const std::string_view option = trimmed(options.substr(0, comma));
-            if (std::ranges::equal(option, std::string_view("close"),
+            if (std::ranges::equal(trimmed(options.substr(0, comma)), option,
                                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; }))
                 return true;
             options.remove_prefix(std::min(comma + 1, options.size()));
         }
     }
-    return request.version == "HTTP/1.0" && request.get_header_value("Connection") != "Keep-Alive";
+    return false;
+}
+
+/// Whether the client asks for the connection to close after the reply; HTTP/1.0 keeps it open only when asked to.
+bool asksToClose(const httplib::Request& request) {
+    return hasConnectionOption(request, "close") ||
+           (request.version == "HTTP/1.0" && !hasConnectionOption(request, "keep-alive"));
 }
 
 /// How one request is to be taken, settled once its head has been read.
@@ -232,6 +237,9 @@ public:
             }
             exchange->routed = true;
             write(answer(convert(request)), response);
+            // An HTTP/1.0 client takes the connection to close unless told otherwise.
+            if (request.version == "HTTP/1.0" && exchange->framing.keepsOpen)
+                response.set_header("Connection", "keep-alive");
             // Sending the reply is the client's part: one that does not read it gives up its place to a newcomer.
             exchange->connection.endWork();
         };
@@ -258,10 +266,13 @@ private:
         stream.setDeadline(ConnectionStream::Clock::now() + _limits.head);
         bool open = true;
         for (bool first = true; open && stream.awaitInput(_limits.idle); first = false) {
+            if (!stream.awaitTaken() || connection.displaced())
+                break;
             // Nor one that sends its later heads a byte at a time. Their first byte is here, or was read ahead.
             if (!first)
                 stream.setDeadline(ConnectionStream::Clock::now() + _limits.head);
-            bool closedByClient = false;
+            // The library's own reading of `Connection`, left aside: it hears an option only spelt as a whole and so.
+            bool libraryHeardClose = false;
             HeadBoundStream bounded(stream, MAX_HEAD_BYTES);
             Exchange current{.connection = connection};
             exchange = &current;
@@ -271,12 +282,12 @@ private:
                 current.framing = frame(request);
                 restrain(request, current.framing);
             };
-            const bool answered = process_request(bounded, false, closedByClient, settle);
+            const bool answered = process_request(bounded, false, libraryHeardClose, settle);
             exchange = nullptr;
             connection.endWork();
             // A request that the library answered by itself, such as one whose body came too slowly, may have left
             // part of its body unread, which must not be taken for a request. What was read ahead goes with the stream.
-            open = answered && current.framing.keepsOpen && current.routed && !bounded.exhausted() && !closedByClient &&
+            open = answered && current.framing.keepsOpen && current.routed && !bounded.exhausted() &&
                    !stream.broken() && !connection.displaced();
         }
     }

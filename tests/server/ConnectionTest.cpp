@@ -164,27 +164,31 @@ TEST(ConnectionReplies, AStopWaitsOnlyBrieflyForAClientThatReadsNothing) {
 }
 
 TEST(ConnectionReplies, AClientThatReadsSlowlyGetsItsWholeReplyYetGivesUpItsPlaceToANewcomer) {
-    constexpr std::size_t REPLY = 100 << 10;
-    Listener listener("127.0.0.1", 0, {.maxConnections = 1, .transfer = 300ms});
+    constexpr std::size_t REPLY = 40 << 10;
+    Listener listener("127.0.0.1", 0, {.maxConnections = 1, .transfer = 150ms});
     listener.start([&](Request&) { return Response{.contentType = "text/plain", .body = std::string(REPLY, 'x')}; });
     const int port = std::stoi(listener.url().substr(listener.url().rfind(':') + 1));
 
-    // It takes some of the reply in every wait for the client, but far less than the whole in one.
+    // Its system takes more only once it has room for a good part of its buffer, which is less often than the server
+    // waits for a client to take any; yet it reads a little every moment.
     {
         const RawConnection slow(port, 4096);
-        slow.send(request("GET", "/large", "", "close"));
-        Received received;
         const auto start = Clock::now();
-        while (!received.closed && Clock::now() - start < 20s) {
-            const Received part = slow.receive(100ms, 2048);
-            received.text += part.text;
-            received.closed = part.closed;
-            std::this_thread::sleep_for(50ms);
+        for (const std::string connection : {"keep-alive", "close"}) {
+            slow.send(request("GET", "/large", "", connection));
+            Received received;
+            while (!received.closed && received.text.size() < REPLY + 100 && Clock::now() - start < 20s) {
+                const Received part = slow.receive(100ms, 1024);
+                received.text += part.text;
+                received.closed = part.closed;
+                std::this_thread::sleep_for(100ms);
+            }
+            ASSERT_THAT(received.text, testing::HasSubstr("Content-Length: " + std::to_string(REPLY))) << connection;
+            const std::size_t body = received.text.find("\r\n\r\n") + 4;
+            received.text += slow.receive(2s, body + REPLY - received.text.size()).text;
+            EXPECT_EQ(received.text.size() - body, REPLY) << connection;
         }
-        EXPECT_TRUE(received.closed);
-        EXPECT_GT(Clock::now() - start, 600ms) << "the client was not slow enough to show the fault";
-        EXPECT_THAT(received.text, testing::HasSubstr("Content-Length: " + std::to_string(REPLY)));
-        EXPECT_EQ(received.text.size() - received.text.find("\r\n\r\n") - 4, REPLY);
+        EXPECT_GT(Clock::now() - start, 3s) << "the client was not slow enough to show the fault";
     }
 
     // One that waits for its client to take a reply is displaced at once by a newcomer.
@@ -206,6 +210,7 @@ TEST(ConnectionPlaces, APlaceStaysTakenUntilItsThreadHasEndedAndANewcomerWaitsFo
     const std::shared_future<void> released = release.get_future().share();
     std::atomic<std::size_t> started = 0;
     std::atomic<std::size_t> refused = 0;
+    std::atomic<std::size_t> worked = 0;
     std::atomic<std::size_t> running = 0;
     std::atomic<std::size_t> mostRunning = 0;
     std::vector<int> clients(NEWCOMERS, -1);
@@ -217,10 +222,12 @@ TEST(ConnectionPlaces, APlaceStaysTakenUntilItsThreadHasEndedAndANewcomerWaitsFo
             for (std::size_t most = mostRunning; now > most && !mostRunning.compare_exchange_weak(most, now);) {
             }
             released.wait();
-            if (connection.beginWork())
+            if (connection.beginWork()) {
                 connection.endWork();
-            else
+                ++worked;
+            } else {
                 ++refused;
+            }
             --running;
         });
         const auto startedSoon = [&](std::size_t expected) {
@@ -245,14 +252,16 @@ TEST(ConnectionPlaces, APlaceStaysTakenUntilItsThreadHasEndedAndANewcomerWaitsFo
         EXPECT_EQ(::poll(&watched, 1, 0), 0);
 
         // Once their threads have ended, the displaced give their places up, and did no work; the waiting newcomers
-        // then get places, and the threads never outnumber the places and those winding down.
+        // then get places, and the threads never outnumber the places and those winding down. Which of the last are
+        // displaced depends on when the threads end.
         release.set_value();
         adopter.join();
         EXPECT_EQ(startedSoon(NEWCOMERS), NEWCOMERS);
         const auto end = Clock::now() + 2s;
-        while (refused < NEWCOMERS - PLACES && Clock::now() < end)
+        while (refused + worked < NEWCOMERS && Clock::now() < end)
             std::this_thread::sleep_for(1ms);
-        EXPECT_EQ(refused, NEWCOMERS - PLACES);
+        EXPECT_EQ(refused + worked, NEWCOMERS);
+        EXPECT_GE(refused, Connections::MAX_WINDING_DOWN);
         EXPECT_EQ(mostRunning, PLACES + Connections::MAX_WINDING_DOWN);
     }
     for (const int client : clients)
@@ -458,6 +467,21 @@ TEST_F(ConnectionTest, AHeadThatCouldBeReadTwoWaysOrABodyLeftUnreadEndsTheConnec
     // A body that the server does not take ends the connection, once the wait for what the client has not sent is
     // over, rather than leaving it open for whatever comes next.
 
+    // A head of just the most it may hold is read, one byte more is not.
+    for (const std::size_t size : {std::size_t{64} << 10, (std::size_t{64} << 10) + 1}) {
+        std::string head = "GET /api/cz/packs HTTP/1.1\r\nHost: localhost\r\n";
+        while (head.size() + 2 < size) {
+            const std::string start = "X-Note: ";
+            const std::size_t room = size - head.size() - 2 - start.size() - 2;
+            head += start + std::string(std::min<std::size_t>(room, 1000), 'n') + "\r\n";
+        }
+        const RawConnection client(options.port);
+        client.send(head + "\r\n");
+        const auto answers = replies(client.receive(3s).text);
+        ASSERT_EQ(answers.size(), 1U) << size;
+        EXPECT_EQ(answers[0].first, size == 64 << 10 ? 200 : 400) << size;
+    }
+
     // A body may hold any byte, "Close" is "close", and legal heads are served: a tab inside a value, names in any
     // case, a length with no blank, every character that a name may hold, and a large cookie.
     const std::string batch = "{\"ids\":\n[2]}";
@@ -538,12 +562,16 @@ TEST_F(ConnectionTest, EveryReplyAfterWhichTheServerClosesSaysSo) {
         EXPECT_THAT(received.text, testing::HasSubstr("Connection: close")) << what;
     }
 
-    // Options that are not "close" keep the connection open.
-    expectAllAnsweredThenClosed(options.port,
-                                get("Connection: keep-alive, closed\r\nConnection: Keep-Alive\r\n") +
-                                    get("Connection: Keep-Alive\r\n", "HTTP/1.0") +
-                                    request("GET", "/api/cz/packs", "", "close"),
-                                3);
+    // Options that are not "close" keep the connection open, and an HTTP/1.0 client is told so.
+    const RawConnection client(options.port);
+    client.send(get("Connection: keep-alive, closed\r\n") + get("Connection: Upgrade, KEEP-alive\r\n", "HTTP/1.0") +
+                request("GET", "/api/cz/packs", "", "close"));
+    const Received received = client.receive(3s);
+    EXPECT_TRUE(received.closed);
+    const auto answers = replies(received.text);
+    ASSERT_EQ(answers.size(), 3U) << received.text;
+    EXPECT_THAT(received.text.substr(received.text.find("HTTP/1.1 200", 1)),
+                testing::StartsWith("HTTP/1.1 200 OK\r\nConnection: keep-alive\r\n"));
 }
 
 } // namespace server::test
