@@ -115,6 +115,19 @@ void expectAllAnsweredThenClosed(int port, const std::string& text, std::size_t 
         EXPECT_EQ(status, 200);
 }
 
+/// Sends `text` on a connection of its own, and expects one reply with `status` that says the connection closes, and
+/// then the connection closed.
+void expectOneReplyThenClosed(int port, const std::string& what, const std::string& text, int status) {
+    const RawConnection client(port);
+    client.send(text);
+    const Received received = client.receive(3s);
+    EXPECT_TRUE(received.closed) << what;
+    const auto answers = replies(received.text);
+    ASSERT_EQ(answers.size(), 1U) << what << ": " << received.text;
+    EXPECT_EQ(answers[0].first, status) << what;
+    EXPECT_THAT(received.text, testing::HasSubstr("Connection: close")) << what;
+}
+
 } // namespace
 
 TEST(ConnectionReplies, AClientThatReadsNoneGetsNoMoreWorkedOnThanAFewKilobytes) {
@@ -361,16 +374,8 @@ TEST_F(ConnectionTest, ABodyIsReadAsAnnouncedOrTheConnectionCloses) {
          "POST /api/cz/questions/batch HTTP/1.1\r\nHost: localhost\r\nX-Api-Token: " + std::string(DEFAULT_API_TOKEN) +
              "\r\nContent-Length: 12\r\nContent-Length: 60\r\n\r\n" + batch + inner},
     };
-    for (const auto& [what, text] : cases) {
-        const RawConnection client(options.port);
-        client.send(text);
-        const Received received = client.receive(3s);
-        EXPECT_TRUE(received.closed) << what;
-        const auto answers = replies(received.text);
-        ASSERT_EQ(answers.size(), 1U) << what << ": " << received.text;
-        EXPECT_EQ(answers[0].first, 400) << what;
-        EXPECT_THAT(received.text, testing::HasSubstr("Connection: close")) << what;
-    }
+    for (const auto& [what, text] : cases)
+        expectOneReplyThenClosed(options.port, what, text, 400);
 
     // An empty body announced, and one announced twice alike, leave the connection open.
     expectAllAnsweredThenClosed(options.port,
@@ -551,16 +556,8 @@ TEST_F(ConnectionTest, EveryReplyAfterWhichTheServerClosesSaysSo) {
         {"a body too large", get("Content-Length: 5000000\r\n") + next, 400},
         {"a body on a GET", get("Content-Length: 3\r\n") + "abc" + next, 400},
     };
-    for (const auto& [what, text, status] : cases) {
-        const RawConnection client(options.port);
-        client.send(text);
-        const Received received = client.receive(3s);
-        EXPECT_TRUE(received.closed) << what;
-        const auto answers = replies(received.text);
-        ASSERT_EQ(answers.size(), 1U) << what << ": " << received.text;
-        EXPECT_EQ(answers[0].first, status) << what;
-        EXPECT_THAT(received.text, testing::HasSubstr("Connection: close")) << what;
-    }
+    for (const auto& [what, text, status] : cases)
+        expectOneReplyThenClosed(options.port, what, text, status);
 
     // Options that are not "close" keep the connection open, and an HTTP/1.0 client is told so.
     const RawConnection client(options.port);
