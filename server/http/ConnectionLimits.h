@@ -10,9 +10,11 @@ inline constexpr std::size_t MAX_CONNECTIONS = 900;
 /// An honest client sends its request as soon as it has connected, and a head all at once; a crowd that only connects,
 /// or that sends its heads a byte at a time, is gone this soon.
 inline constexpr std::chrono::seconds HEAD_TIMEOUT{5};
-/// Between two requests on one connection.
+/// Between two requests on one connection, from the last moment that the client took some of a reply; and for how long
+/// a client may take none of a reply. A client's system acknowledges what it has taken only once it has room for a
+/// good part of its receive buffer, so a slow reader may seem to take nothing for many seconds.
 inline constexpr std::chrono::seconds IDLE_TIMEOUT{30};
-/// Once a request has begun, for the client to send any of it or to take any of its reply.
+/// Once a request has begun, for the client to send any more of it.
 inline constexpr std::chrono::seconds TRANSFER_TIMEOUT{10};
 
 /// How many connections the server holds, and for how long one may keep it waiting. When all are open, a newcomer

@@ -32,26 +32,21 @@ void describe(int socket, int (*end)(int, sockaddr*, socklen_t*), std::string& i
 
 } // namespace
 
-ConnectionStream::ConnectionStream(int socket, std::chrono::milliseconds transferTimeout)
-    : _socket(socket), _transferTimeout(transferTimeout) {}
+ConnectionStream::ConnectionStream(int socket, std::chrono::milliseconds readTimeout,
+                                   std::chrono::milliseconds takeTimeout)
+    : _socket(socket), _readTimeout(readTimeout), _takeTimeout(takeTimeout) {}
 
 bool ConnectionStream::awaitInput(std::chrono::milliseconds timeout) const {
     return hasReadAhead() || await(POLLIN, timeout);
 }
 
 bool ConnectionStream::is_readable() const {
-    return awaitInput(_transferTimeout);
+    return awaitInput(_readTimeout);
 }
 
 bool ConnectionStream::is_writable() const {
-    // The kernel counts what it has sent but the client has not taken among what it holds, so that count falls
-    // whenever the client takes some, however little it reads at a time.
-    const auto held = [this] {
-        int bytes = 0;
-        return ::ioctl(_socket, SIOCOUTQ, &bytes) == 0 ? bytes : 0;
-    };
     for (int before = held();;) {
-        if (await(POLLOUT, _transferTimeout))
+        if (await(POLLOUT, _takeTimeout))
             return true;
         const int now = held();
         if (now >= before)
@@ -62,7 +57,7 @@ bool ConnectionStream::is_writable() const {
 
 ssize_t ConnectionStream::read(char* buffer, size_t size) {
     if (!hasReadAhead()) {
-        if (!await(POLLIN, _transferTimeout))
+        if (!await(POLLIN, _readTimeout))
             return -1;
         // A large read needs no copy, and takes nothing beyond what the library asked for.
         if (size >= _readAhead.size())
@@ -97,6 +92,20 @@ ssize_t ConnectionStream::write(const char* buffer, size_t size) {
     return static_cast<ssize_t>(size);
 }
 
+bool ConnectionStream::awaitRequest(std::chrono::milliseconds idle) {
+    for (int before = held();;) {
+        if (awaitInput(idle))
+            return true;
+        // Nothing was taken in a whole wait, or nothing was left to take.
+        const int now = held();
+        if (now >= before) {
+            abandon();
+            return false;
+        }
+        before = now;
+    }
+}
+
 bool ConnectionStream::awaitTaken() {
     int unsent = 0;
     if (_broken || ::ioctl(_socket, SIOCOUTQNSD, &unsent) != 0)
@@ -109,7 +118,25 @@ bool ConnectionStream::awaitTaken() {
     const bool taken = is_writable();
     const int systemDefault = 0;
     ::setsockopt(_socket, IPPROTO_TCP, TCP_NOTSENT_LOWAT, &systemDefault, sizeof systemDefault);
+    if (!taken)
+        abandon();
     return taken;
+}
+
+int ConnectionStream::held() const {
+    // What the system has sent but the client has not acknowledged, and what it has yet to send. It falls whenever
+    // the client's system acknowledges some, which it does once it has room for a good part of its receive buffer.
+    int bytes = 0;
+    return ::ioctl(_socket, SIOCOUTQ, &bytes) == 0 ? bytes : 0;
+}
+
+void ConnectionStream::abandon() {
+    // What the client has not taken for so long is dropped when the socket closes, rather than held by the system
+    // for a client that may never take it.
+    if (held() > 0) {
+        const linger reset{.l_onoff = 1, .l_linger = 0};
+        ::setsockopt(_socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    }
 }
 
 void ConnectionStream::get_remote_ip_and_port(std::string& ip, int& port) const {

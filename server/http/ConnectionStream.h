@@ -15,17 +15,20 @@ class ConnectionStream : public httplib::Stream {
 public:
     using Clock = std::chrono::steady_clock;
 
-    /// Each read waits for the socket at most `transferTimeout`, and each write until the client has taken nothing
-    /// for that long. A write returns once the system holds all it was given, which for a reply of the usual size is
+    /// Each read waits for the socket at most `readTimeout`, and each write until the client has taken nothing for
+    /// `takeTimeout`. A write returns once the system holds all it was given, which for a reply of the usual size is
     /// at once; the system then sends it at the client's pace, however slowly it reads, even once the socket is closed.
-    ConnectionStream(int socket, std::chrono::milliseconds transferTimeout);
+    ConnectionStream(int socket, std::chrono::milliseconds readTimeout, std::chrono::milliseconds takeTimeout);
 
     /// True at once while input that was read ahead waits; otherwise waits at most `timeout` for input.
     bool awaitInput(std::chrono::milliseconds timeout) const;
+    /// Waits for the first byte of the next request, for `idle` from the last moment that the client took some of
+    /// what was written; so one that is still taking a reply slowly is not closed for that. False when none came.
+    [[nodiscard]] bool awaitRequest(std::chrono::milliseconds idle);
     /// Waits until all but a few kilobytes of what was written have gone to the client, for as long as it takes some
-    /// in every `transferTimeout`; false once it has taken none for that long, or when a write has failed. A request
-    /// sent ahead waits for this, so a client that reads none of its replies gets no more of them worked on than one,
-    /// and meanwhile waits for its client rather than for the server.
+    /// in every `takeTimeout`; false once it has taken none for that long, or when a write has failed. A request sent
+    /// ahead waits for this, so a client that reads none of its replies gets no more of them worked on than fill its
+    /// receive buffer and those kilobytes, and meanwhile waits for its client rather than for the server.
     [[nodiscard]] bool awaitTaken();
     /// No wait for input lasts beyond it, while it is set; writes are not bound by it.
     void setDeadline(std::optional<Clock::time_point> deadline) { _deadline = deadline; }
@@ -48,10 +51,14 @@ private:
     static constexpr int UNSENT_BYTES = 16 << 10;
 
     bool await(short events, std::chrono::milliseconds timeout) const;
+    int held() const;
+    /// The client has taken nothing for as long as it may: what it has not taken goes once the socket closes.
+    void abandon();
     bool hasReadAhead() const { return _readFrom < _readTo; }
 
     int _socket;
-    std::chrono::milliseconds _transferTimeout;
+    std::chrono::milliseconds _readTimeout;
+    std::chrono::milliseconds _takeTimeout;
     std::optional<Clock::time_point> _deadline;
     std::array<char, READ_AHEAD_BYTES> _readAhead{};
     std::size_t _readFrom = 0;

@@ -261,11 +261,11 @@ private:
 
     /// Answers the requests of one connection in turn, however many of them arrive at once.
     void serve(Connections::Handle& connection) {
-        ConnectionStream stream(connection.socket(), _limits.transfer);
+        ConnectionStream stream(connection.socket(), _limits.transfer, _limits.idle);
         // A crowd that connects and sends nothing must not hold its places for long.
         stream.setDeadline(ConnectionStream::Clock::now() + _limits.head);
         bool open = true;
-        for (bool first = true; open && stream.awaitInput(_limits.idle); first = false) {
+        for (bool first = true; open && stream.awaitRequest(_limits.idle); first = false) {
             if (!stream.awaitTaken() || connection.displaced())
                 break;
             // Nor one that sends its later heads a byte at a time. Their first byte is here, or was read ahead.

@@ -177,31 +177,38 @@ TEST(ConnectionReplies, AStopWaitsOnlyBrieflyForAClientThatReadsNothing) {
 }
 
 TEST(ConnectionReplies, AClientThatReadsSlowlyGetsItsWholeReplyYetGivesUpItsPlaceToANewcomer) {
-    constexpr std::size_t REPLY = 40 << 10;
-    Listener listener("127.0.0.1", 0, {.maxConnections = 1, .transfer = 150ms});
+    constexpr std::size_t REPLY = 20 << 10;
+    Listener listener("127.0.0.1", 0, {.maxConnections = 1, .idle = 1s, .transfer = 150ms});
     listener.start([&](Request&) { return Response{.contentType = "text/plain", .body = std::string(REPLY, 'x')}; });
     const int port = std::stoi(listener.url().substr(listener.url().rfind(':') + 1));
 
-    // Its system takes more only once it has room for a good part of its buffer, which is less often than the server
-    // waits for a client to take any; yet it reads a little every moment.
+    // Its system acknowledges what it has read only once it has room for a good part of its buffer, less often than a
+    // client may take to send more of a request; yet it reads a little every moment, for far longer than a connection
+    // may wait between requests, and it has sent its second request ahead.
     {
         const RawConnection slow(port, 4096);
+        slow.send(request("GET", "/large") + request("GET", "/large"));
         const auto start = Clock::now();
-        for (const std::string connection : {"keep-alive", "close"}) {
-            slow.send(request("GET", "/large", "", connection));
-            Received received;
-            while (!received.closed && received.text.size() < REPLY + 100 && Clock::now() - start < 20s) {
-                const Received part = slow.receive(100ms, 1024);
-                received.text += part.text;
-                received.closed = part.closed;
-                std::this_thread::sleep_for(100ms);
-            }
-            ASSERT_THAT(received.text, testing::HasSubstr("Content-Length: " + std::to_string(REPLY))) << connection;
-            const std::size_t body = received.text.find("\r\n\r\n") + 4;
-            received.text += slow.receive(2s, body + REPLY - received.text.size()).text;
-            EXPECT_EQ(received.text.size() - body, REPLY) << connection;
+        std::string text;
+        std::size_t whole = std::string::npos;
+        while (text.size() < whole && Clock::now() - start < 20s) {
+            const Received part = slow.receive(100ms, 1024);
+            text += part.text;
+            if (part.closed)
+                break;
+            if (const std::size_t head = text.find("\r\n\r\n"); whole == std::string::npos && head != std::string::npos)
+                whole = 2 * (head + 4 + REPLY);
+            std::this_thread::sleep_for(100ms);
         }
         EXPECT_GT(Clock::now() - start, 3s) << "the client was not slow enough to show the fault";
+        const auto answers = replies(text);
+        ASSERT_EQ(answers.size(), 2U) << text.substr(0, 300);
+        EXPECT_EQ(text.size(), whole);
+        // And the connection still serves.
+        slow.send(request("GET", "/large", "", "close"));
+        const Received last = slow.receive(3s);
+        EXPECT_TRUE(last.closed);
+        EXPECT_EQ(last.text.size() - last.text.find("\r\n\r\n") - 4, REPLY);
     }
 
     // One that waits for its client to take a reply is displaced at once by a newcomer.
@@ -468,9 +475,6 @@ TEST_F(ConnectionTest, AHeadThatCouldBeReadTwoWaysOrABodyLeftUnreadEndsTheConnec
         EXPECT_TRUE(received.closed);
         EXPECT_THAT(received.text, testing::Not(testing::HasSubstr("200 OK")));
     }
-
-    // A body that the server does not take ends the connection, once the wait for what the client has not sent is
-    // over, rather than leaving it open for whatever comes next.
 
     // A head of just the most it may hold is read, one byte more is not.
     for (const std::size_t size : {std::size_t{64} << 10, (std::size_t{64} << 10) + 1}) {
