@@ -85,6 +85,7 @@ ssize_t ConnectionStream::write(const char* buffer, size_t size) {
         }
         if (length <= 0) {
             _broken = true;
+            abandon();
             return -1;
         }
         sent += static_cast<std::size_t>(length);

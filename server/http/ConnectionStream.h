@@ -47,7 +47,8 @@ public:
 private:
     /// As large as the library's own blocks.
     static constexpr std::size_t READ_AHEAD_BYTES = 4096;
-    /// What may wait to be sent before a request sent ahead is worked on: twice what does.
+    /// The low-water mark while a request sent ahead waits: it is worked on once less than half of this waits to be
+    /// sent.
     static constexpr int UNSENT_BYTES = 16 << 10;
 
     bool await(short events, std::chrono::milliseconds timeout) const;
