@@ -97,12 +97,11 @@ bool ConnectionStream::awaitRequest(std::chrono::milliseconds idle) {
     for (int before = held();;) {
         if (awaitInput(idle))
             return true;
-        // Nothing was taken in a whole wait, or nothing was left to take.
+        // Nothing was taken in a whole wait, or nothing was left to take. A reply that the system holds still goes
+        // out once the socket closes: a client that reads very slowly may be seen to take nothing for that long.
         const int now = held();
-        if (now >= before) {
-            abandon();
+        if (now >= before)
             return false;
-        }
         before = now;
     }
 }
@@ -132,8 +131,8 @@ int ConnectionStream::held() const {
 }
 
 void ConnectionStream::abandon() {
-    // What the client has not taken for so long is dropped when the socket closes, rather than held by the system
-    // for a client that may never take it.
+    // What the client has not taken is dropped when the socket closes, rather than held by the system for a client
+    // that may never take it.
     if (held() > 0) {
         const linger reset{.l_onoff = 1, .l_linger = 0};
         ::setsockopt(_socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);

@@ -53,7 +53,8 @@ private:
 
     bool await(short events, std::chrono::milliseconds timeout) const;
     int held() const;
-    /// The client has taken nothing for as long as it may: what it has not taken goes once the socket closes.
+    /// The connection is to close without its client having taken the rest of a reply, which it cannot take whole any
+    /// more: that rest goes once the socket closes.
     void abandon();
     bool hasReadAhead() const { return _readFrom < _readTo; }
 
