@@ -123,6 +123,20 @@ bool ConnectionStream::awaitTaken() {
     return taken;
 }
 
+void ConnectionStream::finish(std::chrono::milliseconds most, std::size_t mostBytes) {
+    ::shutdown(_socket, SHUT_WR);
+    _readFrom = _readTo = 0;
+    const auto end = Clock::now() + most;
+    std::array<char, 16 << 10> ignored{};
+    for (std::size_t dropped = 0;
+         dropped < mostBytes && await(POLLIN, std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now()));) {
+        const ssize_t length = ::recv(_socket, ignored.data(), ignored.size(), MSG_DONTWAIT);
+        if (length <= 0)
+            return;
+        dropped += static_cast<std::size_t>(length);
+    }
+}
+
 int ConnectionStream::held() const {
     // What the system has sent but the client has not acknowledged, and what it has yet to send. It falls whenever
     // the client's system acknowledges some, which it does once it has room for a good part of its receive buffer.

@@ -30,6 +30,10 @@ public:
     /// ahead waits for this, so a client that reads none of its replies gets no more of them worked on than fill its
     /// receive buffer and those kilobytes, and meanwhile waits for its client rather than for the server.
     [[nodiscard]] bool awaitTaken();
+    /// Before a close that the client may not expect: it may still be sending what the server refused, and a close
+    /// with input unread would reset the connection, and with it the reply, which the client may not have read yet.
+    /// So the server stops sending, and passes over what comes for at most `most`, or `mostBytes`.
+    void finish(std::chrono::milliseconds most, std::size_t mostBytes);
     /// No wait for input lasts beyond it, while it is set; writes are not bound by it.
     void setDeadline(std::optional<Clock::time_point> deadline) { _deadline = deadline; }
     /// A write has failed, and what the client has got of a reply is cut short. The library ignores a failed write of

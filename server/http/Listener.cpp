@@ -22,6 +22,11 @@ namespace {
 constexpr std::size_t MAX_BODY_BYTES = 1 << 20;
 /// The request line and the headers together. The library bounds each line, but not their number.
 constexpr std::size_t MAX_HEAD_BYTES = 64 << 10;
+/// After a refusal that ends the connection, how long and how much of what the client still sends is passed over, so
+/// that it can read the reply: enough for a body a few times the limit, and not so much that a client can keep the
+/// server reading.
+constexpr std::chrono::seconds FINISH_TIMEOUT{1};
+constexpr std::size_t FINISH_BYTES = 4 * MAX_BODY_BYTES;
 
 /// Accepting only hands the socket on, so it needs no pool.
 class InlineQueue : public httplib::TaskQueue {
@@ -265,6 +270,7 @@ private:
         // A crowd that connects and sends nothing must not hold its places for long.
         stream.setDeadline(ConnectionStream::Clock::now() + _limits.head);
         bool open = true;
+        bool refused = false;
         for (bool first = true; open && stream.awaitRequest(_limits.idle); first = false) {
             if (!stream.awaitTaken() || connection.displaced())
                 break;
@@ -289,7 +295,11 @@ private:
             // part of its body unread, which must not be taken for a request. What was read ahead goes with the stream.
             open = answered && current.framing.keepsOpen && current.routed && !bounded.exhausted() &&
                    !stream.broken() && !connection.displaced();
+            // A refusal that ends the connection may come while the client still sends what was refused.
+            refused = answered && (!current.routed || current.framing.refusal) && !stream.broken();
         }
+        if (refused && !connection.displaced())
+            stream.finish(FINISH_TIMEOUT, FINISH_BYTES);
     }
 
     Response answer(Request request) const {
