@@ -45,14 +45,7 @@ bool ConnectionStream::is_readable() const {
 }
 
 bool ConnectionStream::is_writable() const {
-    for (int before = held();;) {
-        if (await(POLLOUT, _takeTimeout))
-            return true;
-        const int now = held();
-        if (now >= before)
-            return false;
-        before = now;
-    }
+    return awaitWhileTaken(POLLOUT, _takeTimeout);
 }
 
 ssize_t ConnectionStream::read(char* buffer, size_t size) {
@@ -93,17 +86,10 @@ ssize_t ConnectionStream::write(const char* buffer, size_t size) {
     return static_cast<ssize_t>(size);
 }
 
-bool ConnectionStream::awaitRequest(std::chrono::milliseconds idle) {
-    for (int before = held();;) {
-        if (awaitInput(idle))
-            return true;
-        // Nothing was taken in a whole wait, or nothing was left to take. A reply that the system holds still goes
-        // out once the socket closes: a client that reads very slowly may be seen to take nothing for that long.
-        const int now = held();
-        if (now >= before)
-            return false;
-        before = now;
-    }
+bool ConnectionStream::awaitRequest(std::chrono::milliseconds idle) const {
+    // A reply that the system holds still goes out once the socket closes: a client that reads very slowly may be
+    // seen to take nothing for that long.
+    return hasReadAhead() || awaitWhileTaken(POLLIN, idle);
 }
 
 bool ConnectionStream::awaitTaken() {
@@ -134,6 +120,18 @@ void ConnectionStream::finish(std::chrono::milliseconds most, std::size_t mostBy
         if (length <= 0)
             return;
         dropped += static_cast<std::size_t>(length);
+    }
+}
+
+bool ConnectionStream::awaitWhileTaken(short events, std::chrono::milliseconds window) const {
+    for (int before = held();;) {
+        if (await(events, window))
+            return true;
+        // Nothing was taken in a whole wait, or nothing was left to take.
+        const int now = held();
+        if (now >= before)
+            return false;
+        before = now;
     }
 }
 

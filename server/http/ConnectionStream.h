@@ -24,7 +24,7 @@ public:
     bool awaitInput(std::chrono::milliseconds timeout) const;
     /// Waits for the first byte of the next request, for `idle` from the last moment that the client took some of
     /// what was written; so one that is still taking a reply slowly is not closed for that. False when none came.
-    [[nodiscard]] bool awaitRequest(std::chrono::milliseconds idle);
+    [[nodiscard]] bool awaitRequest(std::chrono::milliseconds idle) const;
     /// Waits until all but a few kilobytes of what was written have gone to the client, for as long as it takes some
     /// in every `takeTimeout`; false once it has taken none for that long, or when a write has failed. A request sent
     /// ahead waits for this, so a client that reads none of its replies gets no more of them worked on than fill its
@@ -56,6 +56,8 @@ private:
     static constexpr int UNSENT_BYTES = 16 << 10;
 
     bool await(short events, std::chrono::milliseconds timeout) const;
+    /// Waits for the events for as long as the client takes some of what was written in every `window`.
+    bool awaitWhileTaken(short events, std::chrono::milliseconds window) const;
     int held() const;
     /// The connection is to close without its client having taken the rest of a reply, which it cannot take whole any
     /// more: that rest goes once the socket closes.

@@ -12,7 +12,6 @@
 #include <array>
 #include <cctype>
 #include <climits>
-#include <limits>
 #include <thread>
 
 namespace server {
